@@ -1,0 +1,185 @@
+#pragma once
+
+#include "core/cells.h"
+#include "core/tag.h"
+#include "sources/random.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QScrollBar;
+class ChartCanvas;
+class ClickLabel;
+class CommonDialog;
+class MsgBox;
+
+// The one window of the program. It owns every field and control under the names the
+// program uses; the commands are plain member functions (no moc: some names are not ASCII).
+// Each subsystem implements its commands in its own file beside its kernel.
+class Form1 : public QMainWindow {
+  public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // ---- fields, in their documented order ----
+    RunTable runTable{};
+    std::int16_t topLength = 0;
+    float topCount = 0;
+    std::int16_t maxLength = 0;
+    std::int16_t topSymbol = 0;
+    std::uint8_t over500 = 0;
+    std::int16_t codeBase = 0;
+    std::int16_t codeRange = 0;
+    std::int16_t firstMask = 0;
+    std::uint8_t bitsPerChar = 0;
+    std::int16_t breite = 0;
+    std::int16_t start = 0;
+    float halfWidth = 0;
+    QString fileName;
+    Tag Auswahl;
+    Tag Anzeige;
+    std::uint8_t inputMode = 0;
+    std::string muster;
+    Cells cells{};
+
+    // ---- controls (objectName equal to the member name) ----
+    QPlainTextEdit* zeigstr = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QScrollBar* HScroll2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QScrollBar* HScroll3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    QScrollBar* HScroll4 = nullptr;
+    ChartCanvas* Picture1 = nullptr;
+    ChartCanvas* Picture2 = nullptr;
+    ChartCanvas* Picture3 = nullptr;
+    QPlainTextEdit* Text5 = nullptr;
+    ClickLabel* Label6 = nullptr;
+    QLineEdit* Text7 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* Text6 = nullptr;
+    QScrollBar* HScroll5 = nullptr;
+    // The file dialog and the message box are interfaces so tests can script the answers.
+    std::unique_ptr<CommonDialog> CommonDialog2;
+    std::unique_ptr<MsgBox> msgBox;
+
+    // Menus and their items; the actions carry the command names as objectName.
+    struct Menu {
+        QMenu* Datei = nullptr;
+        QMenu* Eingabe = nullptr;
+        QMenu* Speichern = nullptr;
+        QMenu* Anlalyse = nullptr;
+        QMenu* Suche = nullptr;
+        QAction* Aerocibo = nullptr;
+        QAction* Zufall = nullptr;
+        QAction* bit = nullptr;
+        QAction* Zahlen = nullptr;
+        QAction* Texte = nullptr;
+        QAction* A_zeichen = nullptr;
+        QAction* Laden = nullptr;
+        QAction* Daten = nullptr;
+        QAction* Alles = nullptr;
+        QAction* Ende = nullptr;
+        QAction* Struktur = nullptr;
+        QAction* Lauflänge = nullptr;
+        QAction* Texttemperatur = nullptr;
+        QAction* Wechselabstand = nullptr;
+        QAction* Autokorrelation = nullptr;
+        QAction* Muster = nullptr;
+        QAction* Must_eingabe = nullptr;
+    } menu;
+
+    // ---- core (core/form1.cpp) ----
+    void form_Load();
+    void kennen();
+    void Ende();
+
+    // ---- window: panels and parameter scroll bars (window/panels.cpp) ----
+    void Struktur();
+    void structurePanel();
+    void runPanel();
+    void correlationPanel();
+    void patternPanel();
+    void HScroll1_Change();
+    void HScroll2_Change();
+    void HScroll3_Change();
+    void HScroll4_Change();
+
+    // ---- window: coordinate readout (window/readout.cpp) ----
+    void Picture1_MouseMove(float X, float Y);
+
+    // ---- sources (sources/*_form.cpp) ----
+    void Aerocibo();
+    void Zufall();
+    void HScroll5_Change();
+    void Must_eingabe();
+    void bit();
+    void Zahlen();
+    void Texte();
+    void A_zeichen();
+    void Eingeben();
+    void Label6_Click();
+
+    // ---- views (views/*_form.cpp) ----
+    void anzeige();
+    void laufen();
+    void Lauflänge();
+    void Texttemperatur();
+    void Wechselabstand();
+    void Autokorrelation();
+    void muszeig();
+    void Muster();
+
+    // ---- files (files/files_form.cpp) ----
+    void Daten();
+    void Laden();
+    void Alles();
+
+    // ---- the edge between the program's texts and Qt's text boxes ----
+    // Reports and typed input are UTF-8 with CR LF line breaks; the boxes store "\n".
+    void setText5(const std::string& text);
+    std::string text5() const;
+    // The raster text holds the cell codes; the box shows each as one clear mark.
+    void setZeigstr(const std::string& raster);
+    std::string zeigstrText() const;
+    static void setBoxText(QLineEdit* box, const std::string& text);
+
+    // Places and sizes in twips (15 twips to one logical pixel), kept exactly as set.
+    static void placeTwips(QWidget* w, int left, int top, int width, int height);
+    static void setWidthTwips(QWidget* w, int width);
+    static void setHeightTwips(QWidget* w, int height);
+    static int widthTwips(const QWidget* w);
+    static int heightTwips(const QWidget* w);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildControls(); // window/controls.cpp
+    void buildMenus();    // window/controls.cpp
+
+    // ---- sources: random series (sources/random_form.cpp) ----
+    // One series for the whole run of the program.
+    RandomSeries randomSeries;
+
+    // ---- views: correlation (views/correlation_form.cpp) ----
+    // CORRELATION-STATE: the correlation views add their working state here.
+
+    // ---- files (files/files_form.cpp) ----
+    // FILES-STATE: the file commands add their helpers here.
+};

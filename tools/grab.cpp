@@ -1,0 +1,20 @@
+// Saves a picture of the whole X screen (for scripts that check the window under Xvfb).
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: grab FILE.png\n");
+        return 2;
+    }
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || !screen->grabWindow(0).save(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "grab: could not save %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,170 @@
+#include "chartcanvas.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+ChartCanvas::ChartCanvas(QWidget* parent, QRgb back, QRgb drawing, QRgb fill, bool persistent)
+    : QWidget(parent), back_(back), drawing_(drawing), fill_(fill), persistent_(persistent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    lastScreen_.start();
+}
+
+void ChartCanvas::setScale(float width, float height) {
+    pixelScale_ = false;
+    userWidth_ = width;
+    userHeight_ = height;
+}
+
+float ChartCanvas::scaleWidth() const {
+    return pixelScale_ ? static_cast<float>(width()) : userWidth_;
+}
+
+float ChartCanvas::scaleHeight() const {
+    return pixelScale_ ? static_cast<float>(height()) : userHeight_;
+}
+
+void ChartCanvas::clear() {
+    ops_.clear();
+    curX_ = 0;
+    curY_ = 0;
+    update();
+}
+
+void ChartCanvas::add(Op op) {
+    ops_.push_back(std::move(op));
+    update();
+}
+
+void ChartCanvas::drawLine(float x1, float y1, float x2, float y2) {
+    drawLine(x1, y1, x2, y2, drawing_);
+}
+
+void ChartCanvas::drawLine(float x1, float y1, float x2, float y2, QRgb colour) {
+    add({Op::Line, x1, y1, x2, y2, colour, false, 0, {}});
+    curX_ = x2;
+    curY_ = y2;
+}
+
+void ChartCanvas::drawBox(float x1, float y1, float x2, float y2) {
+    drawBox(x1, y1, x2, y2, drawing_);
+}
+
+void ChartCanvas::drawBox(float x1, float y1, float x2, float y2, QRgb colour) {
+    add({Op::Box, x1, y1, x2, y2, colour, fillStyle_ == FillStyle::solid, fill_, {}});
+    curX_ = x2;
+    curY_ = y2;
+}
+
+void ChartCanvas::fillBox(float x1, float y1, float x2, float y2) {
+    fillBox(x1, y1, x2, y2, drawing_);
+}
+
+void ChartCanvas::fillBox(float x1, float y1, float x2, float y2, QRgb colour) {
+    add({Op::Fill, x1, y1, x2, y2, colour, true, colour, {}});
+    curX_ = x2;
+    curY_ = y2;
+}
+
+void ChartCanvas::plot(float x, float y) {
+    add({Op::Point, x, y, x, y, drawing_, false, 0, {}});
+    curX_ = x;
+    curY_ = y;
+}
+
+void ChartCanvas::lineTo(float x, float y) {
+    drawLine(curX_, curY_, x, y, drawing_);
+}
+
+void ChartCanvas::printText(const std::string& text, bool endLine) {
+    const QString t = QString::fromStdString(text);
+    add({Op::Text, curX_, curY_, curX_, curY_, drawing_, false, 0, t});
+    const QFontMetricsF fm(font());
+    if (endLine) {
+        curX_ = 0;
+        curY_ += static_cast<float>(fm.height() * scaleHeight() / std::max(1, height()));
+    } else {
+        curX_ += static_cast<float>(fm.horizontalAdvance(t) * scaleWidth() / std::max(1, width()));
+    }
+    if (!persistent_) reachScreen();
+    if (onPrint) onPrint(*this);
+}
+
+QString ChartCanvas::printedText() const {
+    QString all;
+    for (const Op& op : ops_)
+        if (op.kind == Op::Text) all += op.text;
+    return all;
+}
+
+void ChartCanvas::reachScreen() {
+    constexpr qint64 frame = 1'000'000'000 / 120;
+    if (!isVisible()) return;
+    if (firstAfterShow_ || lastScreen_.nsecsElapsed() >= frame) {
+        firstAfterShow_ = false;
+        repaint();
+        lastScreen_.restart();
+    }
+}
+
+void ChartCanvas::showEvent(QShowEvent* event) {
+    firstAfterShow_ = true;
+    QWidget::showEvent(event);
+}
+
+QImage ChartCanvas::image() const {
+    QImage img(size(), QImage::Format_RGB32);
+    img.fill(back_);
+    QPainter p(&img);
+    render(p, QSizeF(size()));
+    return img;
+}
+
+void ChartCanvas::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(back_));
+    render(p, QSizeF(size()));
+}
+
+void ChartCanvas::render(QPainter& p, QSizeF size) const {
+    const double sx = size.width() / static_cast<double>(scaleWidth());
+    const double sy = size.height() / static_cast<double>(scaleHeight());
+    auto at = [&](float x, float y) { return QPointF(x * sx, y * sy); };
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setFont(font());
+    for (const Op& op : ops_) {
+        QPen pen{QColor(op.colour)};
+        pen.setCosmetic(true);
+        pen.setWidth(0); // one pixel wide whatever the scale
+        p.setPen(pen);
+        switch (op.kind) {
+        case Op::Line:
+            p.drawLine(at(op.x1, op.y1), at(op.x2, op.y2));
+            break;
+        case Op::Box:
+        case Op::Fill:
+            // The outline is always painted, so even a bar thinner than a pixel shows.
+            p.setBrush(op.filled ? QBrush(QColor(op.fill)) : Qt::NoBrush);
+            p.drawRect(QRectF(at(op.x1, op.y1), at(op.x2, op.y2)).normalized());
+            p.setBrush(Qt::NoBrush);
+            break;
+        case Op::Point:
+            p.drawPoint(at(op.x1, op.y1));
+            break;
+        case Op::Text: {
+            const QFontMetricsF fm(font());
+            p.drawText(at(op.x1, op.y1) + QPointF(0, fm.ascent()), op.text);
+            break;
+        }
+        }
+    }
+}
+
+void ChartCanvas::mouseMoveEvent(QMouseEvent* event) {
+    if (onPointerMove && width() > 0 && height() > 0) {
+        const QPointF pos = event->position();
+        onPointerMove(static_cast<float>(pos.x() * scaleWidth() / width()),
+                      static_cast<float>(pos.y() * scaleHeight() / height()));
+    }
+    QWidget::mouseMoveEvent(event);
+}

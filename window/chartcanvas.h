@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QRgb>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+enum class FillStyle { solid, transparent };
+
+// A picture box with a user scale (origin top-left, y downwards) on which the views draw
+// their charts. It keeps the operations since the last `clear`; they are the kept image,
+// rendered at whatever pixel density the screen has, and tests read them back.
+class ChartCanvas : public QWidget {
+  public:
+    struct Op {
+        enum Kind { Line, Box, Fill, Point, Text } kind;
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        QRgb colour = 0;
+        bool filled = false; // Box: inside painted in `fill`
+        QRgb fill = 0;
+        QString text; // Text: at (x1, y1)
+    };
+
+    ChartCanvas(QWidget* parent, QRgb back, QRgb drawing, QRgb fill, bool persistent);
+
+    void setScale(float width, float height);
+    float scaleWidth() const;
+    float scaleHeight() const;
+    void clear();
+    void drawLine(float x1, float y1, float x2, float y2);
+    void drawLine(float x1, float y1, float x2, float y2, QRgb colour);
+    void drawBox(float x1, float y1, float x2, float y2);
+    void drawBox(float x1, float y1, float x2, float y2, QRgb colour);
+    void fillBox(float x1, float y1, float x2, float y2);
+    void fillBox(float x1, float y1, float x2, float y2, QRgb colour);
+    void plot(float x, float y);
+    void lineTo(float x, float y);
+    // Text in the program's UTF-8; numbers are handed in as numText plus one blank.
+    void printText(const std::string& text, bool endLine);
+    void setFillStyle(FillStyle style) { fillStyle_ = style; }
+    FillStyle fillStyle() const { return fillStyle_; }
+    // The kept image, as large as the drawing area in logical pixels.
+    QImage image() const;
+
+    QRgb backColour() const { return back_; }
+    QRgb drawingColour() const { return drawing_; }
+    QRgb fillColour() const { return fill_; }
+    bool persistent() const { return persistent_; }
+    float currentX() const { return curX_; }
+    float currentY() const { return curY_; }
+    const std::vector<Op>& operations() const { return ops_; }
+    // Everything printed since the last clear, joined.
+    QString printedText() const;
+
+    // The progress box reaches the screen at once, without the event loop, but at most
+    // once per screen frame (1/120 s), and always on the first print after it is shown.
+    // Tests watch every print through this hook, whatever reached the screen.
+    std::function<void(const ChartCanvas&)> onPrint;
+    // Called with the pointer in user units when the mouse moves over the box.
+    std::function<void(float, float)> onPointerMove;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void add(Op op);
+    void render(QPainter& p, QSizeF size) const;
+    void reachScreen();
+
+    // Until a chart sets a scale the box measures in its own logical pixels; only the
+    // chart is ever given one.
+    bool pixelScale_ = true;
+    float userWidth_ = 1;
+    float userHeight_ = 1;
+    QRgb back_, drawing_, fill_;
+    FillStyle fillStyle_ = FillStyle::solid;
+    bool persistent_;
+    float curX_ = 0, curY_ = 0;
+    std::vector<Op> ops_;
+    QElapsedTimer lastScreen_;
+    bool firstAfterShow_ = true;
+};

@@ -1,0 +1,202 @@
+#include "core/form1.h"
+
+#include "window/chartcanvas.h"
+#include "window/clicklabel.h"
+
+#include <QAction>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+namespace {
+
+QColor rgb(QRgb value) {
+    return QColor::fromRgb(value);
+}
+
+void setBack(QWidget* w, QRgb colour) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, rgb(colour));
+    pal.setColor(QPalette::Base, rgb(colour));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+void Form1::buildControls() {
+    setWindowTitle(QStringLiteral("Strukton"));
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setBack(client, 0xC0C0C0);
+    // Room for every control in its place; the window's outer size follows from it.
+    client->setMinimumSize(611, 688);
+    setCentralWidget(client);
+
+    auto named = [](auto* w, const char* name) {
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
+    auto label = [&](const char* name, int l, int t, int w, int h, const QString& caption,
+                     bool centred) {
+        auto* lab = named(new QLabel(caption, client), name);
+        placeTwips(lab, l, t, w, h);
+        if (centred) lab->setAlignment(Qt::AlignCenter);
+        return lab;
+    };
+    auto line = [&](const char* name, int l, int t, int w, int h, const QString& text,
+                    bool centred) {
+        auto* box = named(new QLineEdit(text, client), name);
+        placeTwips(box, l, t, w, h);
+        if (centred) box->setAlignment(Qt::AlignCenter);
+        return box;
+    };
+    auto scroll = [&](const char* name, int l, int t, int w, int h, int min, int max, int value) {
+        auto* bar = named(new QScrollBar(Qt::Horizontal, client), name);
+        placeTwips(bar, l, t, w, h);
+        bar->setRange(min, max);
+        bar->setValue(value);
+        bar->setSingleStep(1);
+        bar->setPageStep(10);
+        bar->setFocusPolicy(Qt::StrongFocus);
+        return bar;
+    };
+
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPointSizeF(6);
+
+    zeigstr = named(new QPlainTextEdit(client), "zeigstr");
+    placeTwips(zeigstr, 2640, 0, 2800, 10300);
+    zeigstr->setFont(mono);
+    zeigstr->setLineWrapMode(QPlainTextEdit::NoWrap);
+    zeigstr->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    zeigstr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The raster is made from the sequence; it can be read, selected and copied.
+    zeigstr->setReadOnly(true);
+    zeigstr->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    zeigstr->setPlainText(QStringLiteral("(Text)\n"));
+
+    Label1 = label("Label1", 360, 720, 1215, 255, QStringLiteral("Start ="), true);
+    Text1 = line("Text1", 1680, 720, 855, 285, QStringLiteral("0"), true);
+    HScroll1 = scroll("HScroll1", 360, 1080, 2175, 255, 0, 50, 0);
+    Label2 = label("Label2", 360, 1560, 1215, 255, QStringLiteral("Breite ="), true);
+    Text2 = line("Text2", 1680, 1560, 855, 285, QStringLiteral("23"), false);
+    HScroll2 = scroll("HScroll2", 360, 1920, 2175, 255, 2, 150, 23);
+    Label3 = label("Label3", 360, 2400, 1215, 255, QStringLiteral("Fensterbreite ="), true);
+    Text3 = line("Text3", 1680, 2400, 855, 285, QStringLiteral("23"), false);
+    HScroll3 = scroll("HScroll3", 360, 2760, 2175, 255, 1, 120, 23);
+    Label4 = label("Label4", 360, 3240, 1215, 255, QStringLiteral("Fensterhöhe ="), true);
+    Text4 = line("Text4", 1680, 3240, 855, 285, QStringLiteral("73"), false);
+    HScroll4 = scroll("HScroll4", 360, 3600, 2175, 255, 2, 100, 73);
+
+    Picture1 = named(new ChartCanvas(client, 0xFFFFFF, 0x808080, 0x404040, true), "Picture1");
+    placeTwips(Picture1, 360, 2880, 8655, 5895);
+    Picture1->setScale(0.9994186f, 1.0f);
+    Picture1->setCursor(Qt::CrossCursor);
+    Picture1->setMouseTracking(true);
+    Picture1->onPointerMove = [this](float x, float y) { Picture1_MouseMove(x, y); };
+    Picture1->hide();
+
+    Picture2 = named(new ChartCanvas(client, 0xC0FFC0, 0x000000, 0xFFFFFF, false), "Picture2");
+    placeTwips(Picture2, 8280, 2400, 735, 375);
+    Picture2->hide();
+
+    Picture3 = named(new ChartCanvas(client, 0xFFFF80, 0x000000, 0x000000, true), "Picture3");
+    placeTwips(Picture3, 7440, 9840, 1695, 375);
+    Picture3->hide();
+
+    Text5 = named(new QPlainTextEdit(client), "Text5");
+    placeTwips(Text5, 2640, 9240, 3855, 975);
+    Text5->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text5->setTabChangesFocus(true);
+    Text5->setPlainText(QStringLiteral("Text5"));
+    Text5->hide();
+
+    Label6 = named(new ClickLabel(client), "Label6");
+    Label6->setText(QStringLiteral("Übernehmen"));
+    placeTwips(Label6, 7920, 8640, 1095, 495);
+    Label6->setAlignment(Qt::AlignCenter);
+    setBack(Label6, 0xC0FFC0);
+    Label6->onClick = [this] { Label6_Click(); };
+    Label6->hide();
+
+    Text7 = line("Text7", 120, 9000, 1335, 255, QStringLiteral("Strukton 2026"), true);
+    Text7->setFrame(false);
+    Text7->setReadOnly(true);
+    {
+        QPalette pal = Text7->palette();
+        pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+        Text7->setPalette(pal);
+    }
+
+    Label5 = label("Label5", 240, 9600, 1455, 255, QStringLiteral("Label5"), false);
+    Text6 = line("Text6", 1800, 9600, 735, 285, QStringLiteral("50"), false);
+    HScroll5 = scroll("HScroll5", 240, 9960, 2295, 255, 1, 99, 50);
+
+    // Change events arrive at once, also when a new range moves a value, so the nested
+    // refresh of a panel step happens in the middle of that step.
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+    connect(HScroll2, &QScrollBar::valueChanged, this, [this] { HScroll2_Change(); });
+    connect(HScroll3, &QScrollBar::valueChanged, this, [this] { HScroll3_Change(); });
+    connect(HScroll4, &QScrollBar::valueChanged, this, [this] { HScroll4_Change(); });
+    connect(HScroll5, &QScrollBar::valueChanged, this, [this] { HScroll5_Change(); });
+}
+
+void Form1::buildMenus() {
+    QMenuBar* bar = menuBar();
+    auto item = [this](QMenu* parent, QAction*& slot, const char* name, const QString& caption,
+                       void (Form1::*command)()) {
+        slot = parent->addAction(caption);
+        slot->setObjectName(QString::fromUtf8(name));
+        connect(slot, &QAction::triggered, this, command);
+    };
+    auto checkedItem = [&](QMenu* parent, QAction*& slot, const char* name, const QString& caption,
+                           void (Form1::*command)()) {
+        item(parent, slot, name, caption, command);
+        slot->setCheckable(true);
+        slot->setChecked(true);
+        // The check mark is set once and never changes, also when the item is chosen.
+        connect(slot, &QAction::toggled, slot, [slot] { slot->setChecked(true); });
+    };
+
+    menu.Datei = bar->addMenu(QStringLiteral("&Datei"));
+    menu.Datei->setObjectName(QStringLiteral("Datei"));
+    item(menu.Datei, menu.Aerocibo, "Aerocibo", QStringLiteral("&Aerocibo"), &Form1::Aerocibo);
+    item(menu.Datei, menu.Zufall, "Zufall", QStringLiteral("&Zufall"), &Form1::Zufall);
+    menu.Eingabe = menu.Datei->addMenu(QStringLiteral("&Eingabe"));
+    menu.Eingabe->setObjectName(QStringLiteral("Eingabe"));
+    item(menu.Eingabe, menu.bit, "bit", QStringLiteral("&0-1-Werte"), &Form1::bit);
+    item(menu.Eingabe, menu.Zahlen, "Zahlen", QStringLiteral("&Zahlen 0-9"), &Form1::Zahlen);
+    item(menu.Eingabe, menu.Texte, "Texte", QStringLiteral("&Texte"), &Form1::Texte);
+    checkedItem(menu.Eingabe, menu.A_zeichen, "A_zeichen", QStringLiteral("&Alle Zeichen"),
+                &Form1::A_zeichen);
+    item(menu.Datei, menu.Laden, "Laden", QStringLiteral("&Laden"), &Form1::Laden);
+    menu.Speichern = menu.Datei->addMenu(QStringLiteral("&Speichern"));
+    menu.Speichern->setObjectName(QStringLiteral("Speichern"));
+    item(menu.Speichern, menu.Daten, "Daten", QStringLiteral("&Daten"), &Form1::Daten);
+    checkedItem(menu.Speichern, menu.Alles, "Alles", QStringLiteral("&Alle: Bild+Daten "),
+                &Form1::Alles);
+    item(menu.Datei, menu.Ende, "Ende", QStringLiteral("E&nde"), &Form1::Ende);
+
+    menu.Anlalyse = bar->addMenu(QStringLiteral("&Analyse"));
+    menu.Anlalyse->setObjectName(QStringLiteral("Anlalyse"));
+    item(menu.Anlalyse, menu.Struktur, "Struktur", QStringLiteral("&Struktur"), &Form1::Struktur);
+    item(menu.Anlalyse, menu.Lauflänge, "Lauflänge", QStringLiteral("&Lauflänge:Gewicht"),
+         &Form1::Lauflänge);
+    item(menu.Anlalyse, menu.Texttemperatur, "Texttemperatur", QStringLiteral("&Texttemperatur"),
+         &Form1::Texttemperatur);
+    item(menu.Anlalyse, menu.Wechselabstand, "Wechselabstand", QStringLiteral("&Wechselabstand"),
+         &Form1::Wechselabstand);
+    item(menu.Anlalyse, menu.Autokorrelation, "Autokorrelation", QStringLiteral("&Autokorrelation"),
+         &Form1::Autokorrelation);
+
+    menu.Suche = bar->addMenu(QStringLiteral("&Suche"));
+    menu.Suche->setObjectName(QStringLiteral("Suche"));
+    item(menu.Suche, menu.Muster, "Muster", QStringLiteral("&Musteranzeige"), &Form1::Muster);
+    item(menu.Suche, menu.Must_eingabe, "Must_eingabe", QStringLiteral("&Eingabe Muster"),
+         &Form1::Must_eingabe);
+}

@@ -1,0 +1,49 @@
+#include "dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+QString QtCommonDialog::qtFilter() const {
+    // "Dateien (*.stk)|*.stk" becomes Qt's "Dateien (*.stk)"; a pair whose description
+    // lacks the pattern gets it added, so the dialog still filters.
+    const QStringList parts = Filter.split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        const QString pattern = parts[i + 1].trimmed();
+        if (!description.contains(pattern)) description += " (" + pattern + ")";
+        filters << description;
+    }
+    return filters.join(";;");
+}
+
+bool QtCommonDialog::ShowSave() {
+    QString selected;
+    const QStringList filters = qtFilter().split(";;");
+    if (FilterIndex >= 1 && FilterIndex <= filters.size()) selected = filters[FilterIndex - 1];
+    // The program asks its own overwrite question.
+    const QString name = QFileDialog::getSaveFileName(owner_, QString(), FileName, qtFilter(),
+                                                      &selected, QFileDialog::DontConfirmOverwrite);
+    if (name.isEmpty()) return false;
+    FileName = name;
+    return true;
+}
+
+bool QtCommonDialog::ShowOpen() {
+    QString selected;
+    const QString name =
+        QFileDialog::getOpenFileName(owner_, QString(), FileName, qtFilter(), &selected);
+    if (name.isEmpty()) return false;
+    FileName = name;
+    return true;
+}
+
+bool QtMsgBox::askYesNo(const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, owner_);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtMsgBox::tell(const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, owner_);
+    box.exec();
+}

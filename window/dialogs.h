@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The common file dialog the file commands work through. ShowSave and ShowOpen answer
+// false when the user cancels; with CancelError set the command treats that as a failure.
+class CommonDialog {
+  public:
+    virtual ~CommonDialog() = default;
+    virtual bool ShowSave() = 0;
+    virtual bool ShowOpen() = 0;
+
+    bool CancelError = false;
+    QString Filter;      // "description|pattern"
+    int FilterIndex = 1; // counted from 1
+    QString FileName;    // the full name of the chosen file
+};
+
+// Modal message boxes.
+class MsgBox {
+  public:
+    virtual ~MsgBox() = default;
+    // Yes / No with the question icon; true for Yes.
+    virtual bool askYesNo(const QString& text, const QString& title) = 0;
+    // A report with an OK button.
+    virtual void tell(const QString& text, const QString& title) = 0;
+};
+
+// The real ones, on Qt's dialogs.
+class QtCommonDialog : public CommonDialog {
+  public:
+    explicit QtCommonDialog(QWidget* owner) : owner_(owner) {}
+    bool ShowSave() override;
+    bool ShowOpen() override;
+
+  private:
+    QString qtFilter() const;
+    QWidget* owner_;
+};
+
+class QtMsgBox : public MsgBox {
+  public:
+    explicit QtMsgBox(QWidget* owner) : owner_(owner) {}
+    bool askYesNo(const QString& text, const QString& title) override;
+    void tell(const QString& text, const QString& title) override;
+
+  private:
+    QWidget* owner_;
+};

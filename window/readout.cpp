@@ -1,0 +1,29 @@
+#include "core/form1.h"
+
+#include "core/numtext.h"
+#include "window/chartcanvas.h"
+
+#include <cmath>
+
+namespace {
+std::string whole(double v) {
+    return numText(static_cast<int>(floorWhole(v))) + " ";
+}
+} // namespace
+
+// Where the pointer stands, in the terms of the chart on show.
+void Form1::Picture1_MouseMove(float X, float Y) {
+    if (!(Anzeige == "stru")) Picture3->clear();
+    if (Anzeige == "auto") {
+        // Single precision, as the lag and the share are single-precision values.
+        const float lag = std::floor(X - halfWidth);
+        const float share = 1.0f - Y;
+        Picture3->printText(numText(lag) + " " + " : " + numText(share) + " ", true);
+    } else if (Anzeige == "wech" || Anzeige == "lauf") {
+        Picture3->printText(whole(X - 0.5) + " : " + whole(topCount + 1.0 - Y), true);
+    } else if (Anzeige == "temp") {
+        Picture3->printText(whole(X + 0.5), true);
+    } else if (Anzeige == "must") {
+        Picture3->printText(whole(X + 1.5) + " : " + whole(topCount - Y), true);
+    }
+}
