@@ -142,12 +142,19 @@ void ChartCanvas::render(QPainter& p, QSizeF size) const {
             p.drawLine(at(op.x1, op.y1), at(op.x2, op.y2));
             break;
         case Op::Box:
-        case Op::Fill:
-            // The outline is always painted, so even a bar thinner than a pixel shows.
             p.setBrush(op.filled ? QBrush(QColor(op.fill)) : Qt::NoBrush);
             p.drawRect(QRectF(at(op.x1, op.y1), at(op.x2, op.y2)).normalized());
             p.setBrush(Qt::NoBrush);
             break;
+        case Op::Fill: {
+            // A bar thinner than a pixel, or of height 0, still covers one pixel.
+            QRectF r = QRectF(at(op.x1, op.y1), at(op.x2, op.y2)).normalized();
+            const double onePixel = 1.0 / p.device()->devicePixelRatioF();
+            if (r.width() < onePixel) r.setWidth(onePixel);
+            if (r.height() < onePixel) r.setHeight(onePixel);
+            p.fillRect(r, QColor(op.colour));
+            break;
+        }
         case Op::Point:
             p.drawPoint(at(op.x1, op.y1));
             break;

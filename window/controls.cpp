@@ -35,6 +35,10 @@ void Form1::buildControls() {
     setBack(client, 0xC0C0C0);
     // Room for every control in its place; the window's outer size follows from it.
     client->setMinimumSize(611, 688);
+    // Small captions, as the places were laid out for them ("Fensterbreite =" must fit).
+    QFont small = client->font();
+    small.setPointSizeF(8);
+    client->setFont(small);
     setCentralWidget(client);
 
     auto named = [](auto* w, const char* name) {
