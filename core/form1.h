@@ -115,6 +115,7 @@ class Form1 : public QMainWindow {
     void runPanel();
     void correlationPanel();
     void patternPanel();
+    void setLabel2(const QString& caption); // and the names screen readers give its boxes
     void HScroll1_Change();
     void HScroll2_Change();
     void HScroll3_Change();

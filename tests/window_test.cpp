@@ -54,6 +54,7 @@ class WindowTest : public QObject {
     void panels();
     void structureAfterRunViewClampsStart();
     void correlationMinimumStaysInStructureView();
+    void everyControlHasAName();
     void rangeChangesRaiseEventsOnlyWhenValueMoves();
     void rasterBoxFollowsItsScrollBars();
     void parameterScrollBarsRebuildRaster();
@@ -258,6 +259,21 @@ void WindowTest::correlationMinimumStaysInStructureView() {
     QCOMPARE(f.zeigstrText(), rasterText(f.cells, 0, 10));
     f.runPanel();
     QCOMPARE(f.HScroll2->minimum(), 2);
+}
+
+void WindowTest::everyControlHasAName() {
+    Form1 f;
+    for (const QString& name : allControls + QStringList{"Picture2", "Text7"}) {
+        const auto* w = f.findChild<QWidget*>(name);
+        QVERIFY(w);
+        const bool isLabel = qobject_cast<const QLabel*>(w) != nullptr;
+        QVERIFY2(isLabel || !w->accessibleName().isEmpty(), qPrintable(name));
+    }
+    QCOMPARE(f.HScroll1->accessibleName(), QStringLiteral("Start ="));
+    f.Anzeige = "must";
+    f.correlationPanel();
+    QCOMPARE(f.HScroll2->accessibleName(), QStringLiteral("Weite ="));
+    QCOMPARE(f.Text2->accessibleName(), QStringLiteral("Weite ="));
 }
 
 void WindowTest::rangeChangesRaiseEventsOnlyWhenValueMoves() {

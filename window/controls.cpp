@@ -141,6 +141,25 @@ void Form1::buildControls() {
     Text6 = line("Text6", 1800, 9600, 735, 285, QStringLiteral("50"), false);
     HScroll5 = scroll("HScroll5", 240, 9960, 2295, 255, 1, 99, 50);
 
+    // Names for screen readers: the caption beside a box or scroll bar, or what it shows.
+    // The ones beside Label2 follow its caption, which the panels change.
+    zeigstr->setAccessibleName(QStringLiteral("Raster der Folge"));
+    for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(HScroll1)})
+        w->setAccessibleName(Label1->text());
+    for (QWidget* w : {static_cast<QWidget*>(Text2), static_cast<QWidget*>(HScroll2)})
+        w->setAccessibleName(Label2->text());
+    for (QWidget* w : {static_cast<QWidget*>(Text3), static_cast<QWidget*>(HScroll3)})
+        w->setAccessibleName(Label3->text());
+    for (QWidget* w : {static_cast<QWidget*>(Text4), static_cast<QWidget*>(HScroll4)})
+        w->setAccessibleName(Label4->text());
+    for (QWidget* w : {static_cast<QWidget*>(Text6), static_cast<QWidget*>(HScroll5)})
+        w->setAccessibleName(QStringLiteral("Schwelle in % ="));
+    Picture1->setAccessibleName(QStringLiteral("Diagramm"));
+    Picture2->setAccessibleName(QStringLiteral("Fortschritt"));
+    Picture3->setAccessibleName(QStringLiteral("Zeigerposition im Diagramm"));
+    Text5->setAccessibleName(QStringLiteral("Bericht und Eingabe"));
+    Text7->setAccessibleName(Text7->text());
+
     // Change events arrive at once, also when a new range moves a value, so the nested
     // refresh of a panel step happens in the middle of that step.
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });

@@ -13,6 +13,12 @@
 // value raises its change event right there, nested inside the panel, and the refresh it
 // starts already serves the view whose tag the calling command has set.
 
+void Form1::setLabel2(const QString& caption) {
+    Label2->setText(caption);
+    Text2->setAccessibleName(caption);
+    HScroll2->setAccessibleName(caption);
+}
+
 void Form1::Struktur() {
     Anzeige = "stru";
     structurePanel();
@@ -31,7 +37,7 @@ void Form1::structurePanel() {
     HScroll4->show();
     Label1->show();
     Label2->show();
-    Label2->setText(QStringLiteral("Breite ="));
+    setLabel2(QStringLiteral("Breite ="));
     Label3->show();
     Label3->setText(QStringLiteral("Fensterbreite ="));
     Label4->show();
@@ -59,7 +65,7 @@ void statisticsPanel(Form1& f, int minimum2, const QString& caption2) {
     f.HScroll2->setMinimum(minimum2);
     f.Label1->show();
     f.Label2->show();
-    f.Label2->setText(caption2);
+    f.setLabel2(caption2);
     f.Text1->show();
     f.Text2->show();
     f.HScroll3->hide();
