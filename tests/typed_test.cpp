@@ -1,0 +1,307 @@
+#include "core/form1.h"
+#include "sources/typed.h"
+#include "views/raster.h"
+#include "window/chartcanvas.h"
+#include "window/clicklabel.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <cstdint>
+
+namespace {
+
+// Symbols as the data file writes them: "1" for codeOne, "0" for codeZero.
+std::string fileNotation(const Cells& cells, int from, int count) {
+    std::string s;
+    for (int i = from; i < from + count; ++i) {
+        const auto c = cells[static_cast<std::size_t>(i)];
+        s += c == codeOne ? '1' : c == codeZero ? '0' : '?';
+    }
+    return s;
+}
+
+// A reproducible, non-periodic string over the given alphabet.
+std::string scrambled(int length, std::string_view alphabet, std::uint32_t seed) {
+    std::string s;
+    for (int i = 0; i < length; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        s += alphabet[(seed >> 16) % alphabet.size()];
+    }
+    return s;
+}
+
+void choose(Form1& f, const QString& command) {
+    auto* action = f.findChild<QAction*>(command);
+    QVERIFY2(action, qPrintable(command));
+    action->trigger();
+}
+
+} // namespace
+
+class TypedTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void patternGrammar_data();
+    void patternGrammar();
+    void commandsOpenInputPanel_data();
+    void commandsOpenInputPanel();
+    void dataAcceptance_data();
+    void dataAcceptance();
+    void longInput_data();
+    void longInput();
+    void patternAcceptance();
+    void typedWithKeyboard();
+};
+
+void TypedTest::patternGrammar_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("muster");
+    auto stars = [](int n) { return QByteArray(n, '*'); };
+    QTest::newRow("H3L") << QByteArray("H3L") << QByteArray("1***0");
+    QTest::newRow("zero wildcards become one") << QByteArray("L0H") << QByteArray("0*1");
+    QTest::newRow("4000 is 0, becomes one") << QByteArray("L4000H") << QByteArray("0*1");
+    QTest::newRow("4005 is 5") << QByteArray("L4005H") << QByteArray("0*****1");
+    QTest::newRow("leading run") << QByteArray("12H") << stars(12) + "1";
+    QTest::newRow("trailing digits dropped") << QByteArray("H12") << QByteArray("1");
+    QTest::newRow("blank inside a run") << QByteArray("1 2L") << stars(12) + "0";
+    QTest::newRow("line break and h inside a run") << QByteArray("1\r\nh2L") << stars(12) + "0";
+    QTest::newRow("lower case counts nothing") << QByteArray("hl") << QByteArray();
+    QTest::newRow("each letter ends its run") << QByteArray("2L3H") << QByteArray("**0***1");
+    // 10^5 is a multiple of 4000, so only the last five digits matter: 67890 mod 4000 = 3890.
+    QTest::newRow("30 digits") << QByteArray("123456789012345678901234567890H")
+                               << stars(3890) + "1";
+    QTest::newRow("20 nines") << QByteArray(20, '9') + "L" << stars(3999) + "0";
+    QTest::newRow("multiple of 4000 beyond 32 bits")
+        << QByteArray("8000000000000H") << QByteArray("*1");
+}
+
+void TypedTest::patternGrammar() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, muster);
+    QCOMPARE(patternFromText(text.toStdString()), muster.toStdString());
+}
+
+void TypedTest::commandsOpenInputPanel_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("coded");
+    QTest::addColumn<int>("codeBase");
+    QTest::addColumn<int>("codeRange");
+    QTest::addColumn<int>("firstMask");
+    QTest::addColumn<int>("bitsPerChar");
+    QTest::newRow("pattern") << "Must_eingabe" << 0 << false << 0 << 0 << 0 << 0;
+    QTest::newRow("bits") << "bit" << 1 << false << 0 << 0 << 0 << 0;
+    QTest::newRow("digits") << "Zahlen" << 2 << true << 48 << 10 << 8 << 4;
+    QTest::newRow("texts") << "Texte" << 3 << true << 32 << 95 << 64 << 7;
+    QTest::newRow("all characters") << "A_zeichen" << 4 << true << 0 << 256 << 128 << 8;
+}
+
+void TypedTest::commandsOpenInputPanel() {
+    QFETCH(QString, command);
+    QFETCH(int, mode);
+    QFETCH(bool, coded);
+    QFETCH(int, codeBase);
+    QFETCH(int, codeRange);
+    QFETCH(int, firstMask);
+    QFETCH(int, bitsPerChar);
+
+    Form1 f;
+    // Values a former input left behind, which the pattern and bit commands must keep.
+    f.codeBase = 7;
+    f.codeRange = 9;
+    f.firstMask = 11;
+    f.bitsPerChar = 13;
+    f.inputMode = 3;
+    f.Anzeige = "wech";
+    f.setText5("Bericht\r\nZeile");
+    const Cells before = f.cells;
+
+    choose(f, command);
+
+    QCOMPARE(int(f.inputMode), mode);
+    QCOMPARE(int(f.codeBase), coded ? codeBase : 7);
+    QCOMPARE(int(f.codeRange), coded ? codeRange : 9);
+    QCOMPARE(int(f.firstMask), coded ? firstMask : 11);
+    QCOMPARE(int(f.bitsPerChar), coded ? bitsPerChar : 13);
+    QVERIFY(f.Anzeige == "wech");
+    QVERIFY(f.Auswahl == "aero");
+    QCOMPARE(f.muster, std::string("10*******01"));
+    QVERIFY(f.cells == before);
+
+    QCOMPARE(f.text5(), std::string());
+    QCOMPARE(Form1::widthTwips(f.Text5), 6500);
+    QVERIFY(!f.Text5->isHidden());
+    QVERIFY(!f.Label6->isHidden());
+    const QWidget* hidden[] = {f.zeigstr, f.HScroll2, f.HScroll4, f.Label2,
+                               f.Text1,   f.Text4,    f.Picture1, f.Picture3};
+    for (const QWidget* w : hidden) QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+}
+
+void TypedTest::dataAcceptance_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("typed");
+    // The symbols one period yields, as the data file writes them; empty: cells unchanged.
+    QTest::addColumn<QString>("period");
+    const QString cr = "11110010", lf = "11110101";
+    QTest::newRow("bits 110") << "bit"
+                              << "110"
+                              << "110";
+    QTest::newRow("bits 10 alternate") << "bit"
+                                       << "10"
+                                       << "10";
+    QTest::newRow("bits skip blank and line break") << "bit"
+                                                    << "1 0\r\n1"
+                                                    << "101";
+    QTest::newRow("digit 5, letters skipped") << "Zahlen"
+                                              << "x5y"
+                                              << "1010";
+    QTest::newRow("digits 0 and 9") << "Zahlen"
+                                    << "09"
+                                    << "1111"
+                                       "0110";
+    QTest::newRow("text A") << "Texte"
+                            << "A"
+                            << "1011110";
+    QTest::newRow("text blank and tilde") << "Texte"
+                                          << " ~"
+                                          << "1111111"
+                                             "0100001";
+    QTest::newRow("all A") << "A_zeichen"
+                           << "A"
+                           << "10111110";
+    QTest::newRow("all a-umlaut 228") << "A_zeichen" << QString::fromUtf8("ä") << "00011011";
+    QTest::newRow("all euro sign is 0x80") << "A_zeichen" << QString::fromUtf8("€") << "01111111";
+    QTest::newRow("all line break adds 13 and 10") << "A_zeichen"
+                                                   << "A\r\nA"
+                                                   << "10111110" + cr + lf + "10111110";
+    QTest::newRow("empty bits") << "bit"
+                                << ""
+                                << "";
+    QTest::newRow("bits without 0 or 1") << "bit"
+                                         << "abc 2"
+                                         << "";
+    QTest::newRow("text a-umlaut emits nothing") << "Texte" << QString::fromUtf8("ä") << "";
+    QTest::newRow("empty all characters") << "A_zeichen"
+                                          << ""
+                                          << "";
+}
+
+void TypedTest::dataAcceptance() {
+    QFETCH(QString, command);
+    QFETCH(QString, typed);
+    QFETCH(QString, period);
+
+    Form1 f;
+    const Cells before = f.cells;
+    choose(f, command);
+    f.setText5(typed.toStdString());
+    f.Label6_Click();
+
+    QVERIFY(f.Auswahl == "Text");
+    if (period.isEmpty()) {
+        QVERIFY(f.cells == before);
+    } else {
+        const std::string want = period.toStdString();
+        const int n = static_cast<int>(want.size());
+        QCOMPARE(fileNotation(f.cells, 0, n), want);
+        for (int p = 0; p < cellCount; ++p)
+            QCOMPARE(fileNotation(f.cells, p, 1)[0], want[static_cast<std::size_t>(p % n)]);
+    }
+    // Data input never changes the pattern; the refresh rebuilt the raster from the new cells.
+    QCOMPARE(f.muster, std::string("10*******01"));
+    QVERIFY(f.Anzeige == "stru");
+    QCOMPARE(f.zeigstrText(), rasterText(f.cells, f.start, f.breite));
+    QCOMPARE(Form1::widthTwips(f.Text5), 3855);
+    QVERIFY(f.Text5->isHidden());
+    QVERIFY(f.Label6->isHidden());
+    QCOMPARE(f.text5(), typed.toStdString());
+}
+
+void TypedTest::longInput_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("typed");
+    // The first 4001 symbols the text yields, as the data file writes them.
+    QTest::addColumn<QByteArray>("symbols");
+
+    // Cell 4000 differs from cell 0, so any repetition would show.
+    const std::string exact = "1" + scrambled(3999, "01", 1) + "0";
+    QTest::newRow("exactly 4001 bits")
+        << "bit" << QByteArray::fromStdString(exact) << QByteArray::fromStdString(exact);
+    const std::string more = scrambled(4600, "01", 2);
+    QTest::newRow("4600 bits keep the first 4001")
+        << "bit" << QByteArray::fromStdString(more) << QByteArray::fromStdString(more).left(4001);
+
+    // 501 characters of mode 4 make 4008 symbols; the last character is cut after its first.
+    const std::string chars = scrambled(501, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 3);
+    QByteArray symbols;
+    for (char c : chars)
+        for (int bit = 7; bit >= 0; --bit) symbols += (c >> bit) & 1 ? '0' : '1';
+    QTest::newRow("501 characters keep 4001 symbols")
+        << "A_zeichen" << QByteArray::fromStdString(chars) << symbols.left(4001);
+}
+
+void TypedTest::longInput() {
+    QFETCH(QString, command);
+    QFETCH(QByteArray, typed);
+    QFETCH(QByteArray, symbols);
+    QCOMPARE(symbols.size(), qsizetype{cellCount});
+
+    Form1 f;
+    choose(f, command);
+    f.setText5(typed.toStdString());
+    f.Label6_Click();
+
+    QCOMPARE(fileNotation(f.cells, 0, cellCount), symbols.toStdString());
+    // The typed text itself is kept whole in the box.
+    QCOMPARE(f.text5(), typed.toStdString());
+}
+
+void TypedTest::patternAcceptance() {
+    Form1 f;
+    f.Auswahl = "zufa";
+    const Cells before = f.cells;
+    choose(f, "Must_eingabe");
+    f.setText5("H3L");
+    f.Label6_Click();
+
+    QCOMPARE(f.muster, std::string("1***0"));
+    QVERIFY(f.cells == before);
+    QVERIFY(f.Auswahl == "zufa");
+    QVERIFY(f.Label6->isHidden());
+    QCOMPARE(Form1::widthTwips(f.Text5), 6500);
+}
+
+void TypedTest::typedWithKeyboard() {
+    Form1 f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    choose(f, "A_zeichen");
+    QVERIFY(f.Text5->isVisible());
+    QTRY_VERIFY(f.Text5->hasFocus());
+    QTest::keyClicks(f.Text5, "A");
+    QTest::keyClick(f.Text5, Qt::Key_Return);
+    QTest::keyClicks(f.Text5, "B");
+    QCOMPARE(f.text5(), std::string("A\r\nB"));
+    QTest::mouseClick(f.Label6, Qt::LeftButton);
+
+    // A, carriage return, line feed, B (66): 32 symbols repeated.
+    const std::string want = "10111110"
+                             "11110010"
+                             "11110101"
+                             "10111101";
+    QCOMPARE(fileNotation(f.cells, 0, 32), want);
+    QCOMPARE(fileNotation(f.cells, 3968, 32), want);
+    QCOMPARE(fileNotation(f.cells, 4000, 1), std::string("1"));
+    QVERIFY(f.Auswahl == "Text");
+    QVERIFY(!f.Label6->isVisible());
+}
+
+QTEST_MAIN(TypedTest)
+#include "typed_test.moc"
