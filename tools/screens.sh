@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Drives the real window under Xvfb from the keyboard, as a person would, and saves a
+# screenshot of each view to docs/screens/. Usage: tools/screens.sh [BUILD_DIR]
+set -euo pipefail
+build=${1:-build}
+out=docs/screens
+mkdir -p "$out"
+bash tools/install-deps.sh xdotool
+
+if [ -z "${STRUKTON_IN_XVFB:-}" ]; then
+  STRUKTON_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+"$build/strukton" & pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+win=""
+for _ in $(seq 50); do
+  win=$(xdotool search --name '^Strukton$' 2>/dev/null | head -n1 || true)
+  [ -n "$win" ] && break
+  sleep 0.2
+done
+[ -n "$win" ] || { echo "the window did not appear" >&2; exit 1; }
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+sleep 1
+
+shot() { sleep 0.8; "$build/grab" "$out/$1.png" "$win"; echo "$out/$1.png"; }
+menu() { xdotool key --window "$win" "alt+$1"; sleep 0.4; xdotool key --window "$win" "$2"; }
+
+shot raster
+menu a l; shot runs
+menu a t; shot temperature
+menu a w; shot distances
+menu a a; shot autocorrelation
+menu s m; shot pattern
+menu d z; menu a s; shot random-raster
