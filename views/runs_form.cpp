@@ -1,6 +1,78 @@
 #include "core/form1.h"
 
-void Form1::laufen() {}
-void Form1::Lauflänge() {}
-void Form1::Texttemperatur() {}
-void Form1::Wechselabstand() {}
+#include "views/runs.h"
+#include "window/chartcanvas.h"
+
+namespace {
+
+RunStats statsOf(const Form1& f) {
+    RunStats s;
+    s.runTable = f.runTable;
+    s.topLength = f.topLength;
+    s.topCount = f.topCount;
+    s.maxLength = f.maxLength;
+    s.topSymbol = f.topSymbol;
+    s.over500 = f.over500;
+    return s;
+}
+
+void store(Form1& f, const RunStats& s) {
+    f.runTable = s.runTable;
+    f.topLength = s.topLength;
+    f.topCount = s.topCount;
+    f.maxLength = s.maxLength;
+    f.topSymbol = s.topSymbol;
+    f.over500 = s.over500;
+}
+
+void fill(ChartCanvas& canvas, const ChartBox& box) {
+    if (box.colour)
+        canvas.fillBox(box.x1, box.y1, box.x2, box.y2, *box.colour);
+    else
+        canvas.fillBox(box.x1, box.y1, box.x2, box.y2);
+}
+
+void drawHistogram(ChartCanvas& canvas, const RunStats& stats) {
+    const Histogram h = histogram(stats);
+    canvas.setScale(h.width, h.height);
+    canvas.clear();
+    for (const ChartBox& bar : h.bars) fill(canvas, bar);
+}
+
+} // namespace
+
+void Form1::laufen() {
+    runPanel();
+    // The change distances fill the table themselves.
+    if (Anzeige == "wech") return;
+    store(*this, countRuns(cells, start, breite, topLength, topSymbol));
+}
+
+void Form1::Lauflänge() {
+    Anzeige = "lauf";
+    laufen();
+    const RunStats stats = statsOf(*this);
+    setText5(runReport(stats));
+    drawHistogram(*Picture1, stats);
+}
+
+void Form1::Texttemperatur() {
+    Anzeige = "temp";
+    laufen();
+    const TextTemperature t = textTemperature(runTable, maxLength);
+    // The chart comes before the report in this view.
+    Picture1->setScale(t.width, t.height);
+    Picture1->clear();
+    for (const ChartBox& bar : t.bars) fill(*Picture1, bar);
+    if (t.line) Picture1->drawLine(t.line->x1, t.line->y1, t.line->x2, t.line->y2, t.line->colour);
+    setText5(temperatureReport(t.n, t.temperature, over500));
+}
+
+void Form1::Wechselabstand() {
+    Anzeige = "wech";
+    laufen();
+    store(*this, scanChanges(cells, start, breite, topLength, topSymbol));
+    const RunStats stats = statsOf(*this);
+    setText5(changeReport(stats));
+    drawHistogram(*Picture1, stats);
+}

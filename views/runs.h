@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/cells.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the run count and the change-distance scan leave behind: the table and its
+// statistics, under the names of the window's fields.
+struct RunStats {
+    RunTable runTable{};
+    std::int16_t topLength = 0;
+    float topCount = 0;
+    std::int16_t maxLength = 0;
+    std::int16_t topSymbol = 0;
+    std::uint8_t over500 = 0;
+};
+
+// Runs and distances longer than this are counted at this length.
+inline constexpr int longestCounted = 500;
+
+// Counts the closed runs of `cells` from `start` to `breite` (both inclusive) by symbol
+// (column 1 ones, column 0 zeros) and length; row 0 holds the weights. The run still open
+// at `breite` is not counted. `topLength` and `topSymbol` are the values of the previous
+// count: they stay when no run closes.
+RunStats countRuns(const Cells& cells, int start, int breite, std::int16_t topLength,
+                   std::int16_t topSymbol);
+
+// Records, for every change from `start` to `breite`, the distance back to the previous
+// change of its kind (column 1 "1->0", column 0 "0->1"); row 0 holds the number of changes
+// of each kind. `topLength` and `topSymbol` stay when no change is recorded.
+RunStats scanChanges(const Cells& cells, int start, int breite, std::int16_t topLength,
+                     std::int16_t topSymbol);
+
+// A filled box of a chart in user units; without a colour it takes the canvas's drawing
+// colour.
+struct ChartBox {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::optional<std::uint32_t> colour;
+};
+
+inline constexpr std::uint32_t lightRed = 0xFF8080;
+inline constexpr std::uint32_t black = 0x000000;
+inline constexpr std::uint32_t magenta = 0xFF00FF;
+
+struct Histogram {
+    float width = 0, height = 0;
+    std::vector<ChartBox> bars;
+};
+
+// Two bars per length (or distance) from 1 to `maxLength`, standing on y = `topCount`:
+// the ones (or "1->0") in the drawing colour, the zeros (or "0->1") light red beside them.
+Histogram histogram(const RunStats& stats);
+
+// The reports of the run-length and the change-distance view (UTF-8, CR LF breaks).
+std::string runReport(const RunStats& stats);
+std::string changeReport(const RunStats& stats);
+
+// ---- text temperature ----
+
+// The run counts by rank: index 0 unused, 1 to 2 * maxLength. `marker` is 1 where the count
+// is of runs of ones, 0 for runs of zeros.
+struct RankedCounts {
+    std::vector<float> value;
+    std::vector<std::uint8_t> marker;
+};
+
+// For each length in turn the count of the ones, then of the zeros, sorted by falling count;
+// equal counts keep that order.
+RankedCounts rankCounts(const RunTable& runTable, int maxLength);
+
+struct LineFit {
+    double a = 0; // intercept
+    double b = 0; // slope
+};
+
+// Least squares over the points (i, logCount[i]), i = 1 to n.
+LineFit fitLogCounts(const std::vector<float>& logCount, int n);
+
+struct ChartLine {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::uint32_t colour = magenta;
+};
+
+struct TextTemperature {
+    RankedCounts ranked; // values are the logarithms for ranks 1 to n
+    int n = 0;           // ranks with a count of at least 1
+    double top = 0;      // baseline of the bars
+    LineFit fit;
+    float temperature = 1;
+    float width = 0, height = 0;
+    std::vector<ChartBox> bars;
+    std::optional<ChartLine> line;
+};
+
+TextTemperature textTemperature(const RunTable& runTable, int maxLength);
+
+std::string temperatureReport(int n, float temperature, std::uint8_t over500);
