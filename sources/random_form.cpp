@@ -1,4 +1,29 @@
 #include "core/form1.h"
 
-void Form1::Zufall() {}
-void Form1::HScroll5_Change() {}
+#include "core/numtext.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+
+void Form1::Zufall() {
+    Auswahl = "zufa";
+    HScroll5->show();
+    Label5->show();
+    Label5->setText(QStringLiteral("Schwelle in % ="));
+    Text6->show();
+    HScroll5_Change();
+    // The raster is already rebuilt; this only brings back its panel.
+    if (Anzeige == "stru") Struktur();
+}
+
+// Every move of the threshold draws a new sequence from the one series of the program,
+// whichever source the current sequence came from.
+void Form1::HScroll5_Change() {
+    const auto v = static_cast<std::int16_t>(HScroll5->value());
+    setBoxText(Text6, numText(v));
+    const double p = v / 100.0;
+    for (std::uint8_t& cell : cells)
+        cell = static_cast<double>(randomSeries.next()) < p ? codeOne : codeZero;
+    kennen();
+}
