@@ -2,8 +2,12 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench test-asan fuzz install package package-check clean
 
 all: build
 
@@ -29,5 +33,28 @@ test: build
 bench: build
 	$(BUILD)/bench/strukton_bench
 
+# The whole test suite built with clang under AddressSanitizer and UndefinedBehaviorSanitizer,
+# in its own build folder. Any finding fails the run.
+test-asan:
+	@bash tools/test-asan.sh $(ASAN_BUILD) $(JOBS)
+
+# Builds every fuzz/<name>_fuzz.cpp with libFuzzer and runs each for FUZZ_SECONDS over a
+# scratch copy of its corpus; crashes land in fuzz/findings/<name>/.
+fuzz:
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) bash tools/fuzz.sh $(FUZZ_BUILD) $(JOBS)
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package in $(BUILD)/, its dependencies read off the program by dpkg-shlibdeps.
+package: build
+	@bash tools/install-deps.sh dpkg-dev file
+	cd $(BUILD) && cpack -G DEB
+
+# Installs that package on this machine, starts it under Xvfb, checks the launcher and
+# removes the package again (root or sudo).
+package-check: package
+	@bash tools/check-package.sh $(BUILD)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

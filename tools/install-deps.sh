@@ -9,7 +9,9 @@ packages=(
   fonts-dejavu-core        # a monospace font with the raster marks, also for headless tests
   xvfb xauth               # a virtual display for `make run` on a machine without one
 )
-packages+=("$@")           # extra ones a target asks for
+# Extra ones a target asks for: clang and libclang-rt-14-dev (make test-asan, make fuzz),
+# dpkg-dev and file (make package), desktop-file-utils and appstream (launcher checks).
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
