@@ -1,5 +1,91 @@
 #include "core/form1.h"
 
-void Form1::Autokorrelation() {}
-void Form1::muszeig() {}
-void Form1::Muster() {}
+#include "core/numtext.h"
+#include "views/correlation.h"
+#include "window/chartcanvas.h"
+
+namespace {
+constexpr QRgb lightRed = 0xFF8080;
+constexpr QRgb green = 0x00C000;
+} // namespace
+
+void Form1::Autokorrelation() {
+    Anzeige = "auto";
+    // May raise breite to 10, which refreshes this view once from inside the panel.
+    correlationPanel();
+    halfWidth = static_cast<float>(autoHalfWidth(breite));
+    const int width = breite;
+    const int half = autoHalfWidth(width);
+
+    Picture2->show();
+    // The counts come from the packed kernel at once; the progress box still shows every
+    // tenth lag in turn, so the user sees the same counter as while counting cell by cell.
+    const AutoResult r = autoExtremes(autoCounts(cells, start, width), half);
+    for (int i = 0; i <= width; ++i) {
+        const int lag = i - half;
+        if (lag % 10 == 0) {
+            Picture2->clear();
+            Picture2->printText(numText(static_cast<float>(lag)) + " ", false);
+        }
+    }
+    Picture2->hide();
+
+    const double cellsInWindow = width + 1;
+    Picture1->setScale(static_cast<float>(cellsInWindow), 1);
+    Picture1->clear();
+    const double rBest = r.best / cellsInWindow;
+    const double rWorst = r.worst / cellsInWindow;
+    Picture1->drawLine(static_cast<float>(r.iBest + 0.5), 0, static_cast<float>(r.iBest + 0.5), 1,
+                       lightRed);
+    Picture1->drawLine(static_cast<float>(r.iWorst + 0.5), 0, static_cast<float>(r.iWorst + 0.5), 1,
+                       lightRed);
+    Picture1->drawLine(0, static_cast<float>(1 - rBest), static_cast<float>(cellsInWindow),
+                       static_cast<float>(1 - rBest), green);
+    Picture1->drawLine(0, static_cast<float>(1 - rWorst), static_cast<float>(cellsInWindow),
+                       static_cast<float>(1 - rWorst), green);
+    Picture1->plot(0.5f, static_cast<float>(1 - r.counts[0] / cellsInWindow));
+    for (int i = 1; i <= width; ++i)
+        Picture1->lineTo(
+            static_cast<float>(i + 0.5),
+            static_cast<float>(1 - r.counts[static_cast<std::size_t>(i)] / cellsInWindow));
+
+    setText5(autoReport(r, width, halfWidth));
+}
+
+void Form1::muszeig() {
+    Anzeige = "must";
+    patternPanel();
+    const PatternWant p = patternWant(muster);
+    const int n = p.fixedCount;
+    // A pattern without fixed characters still gets a chart with its zero line in the middle;
+    // topCount follows the chart so the readout reads 0 along that line.
+    const int half = patternChartHalf(n);
+    topCount = static_cast<float>(half + 0.5);
+
+    Picture2->show();
+    // The scores come from the packed kernel at once; the progress box still counts through
+    // every position, as the search goes.
+    const std::vector<std::int32_t> score = patternScores(cells, p);
+    for (int s = 1; s <= ringLength; ++s) {
+        Picture2->clear();
+        Picture2->printText(numText(s) + " ", false);
+    }
+    Picture2->hide();
+
+    Picture1->setScale(static_cast<float>(ringLength), static_cast<float>(2 * half));
+    Picture1->clear();
+    Picture1->drawLine(0, static_cast<float>(half), static_cast<float>(ringLength),
+                       static_cast<float>(half), lightRed);
+    for (int s = 1; s <= ringLength; ++s) {
+        const int height = half - score[static_cast<std::size_t>(s)];
+        Picture1->drawLine(static_cast<float>(s - 0.5), static_cast<float>(height - 0.2),
+                           static_cast<float>(s - 0.5), static_cast<float>(height + 0.2));
+    }
+
+    setText5(patternReport(muster, patternCounts(score, n)));
+}
+
+void Form1::Muster() {
+    inputMode = 0;
+    muszeig();
+}

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Times the correlation view at "Weite =" 4000 and the pattern search as whole commands in the
+# real window under Xvfb (progress box, chart and report included).
+# Usage: tools/time-commands.sh [BUILD_DIR] [REPETITIONS]
+set -euo pipefail
+build=${1:-build}
+reps=${2:-300}
+cmake --build "$build" --target time_commands
+xvfb-run -a "$build/time_commands" "$reps"
