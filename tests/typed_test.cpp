@@ -265,6 +265,7 @@ void TypedTest::longInput() {
 void TypedTest::patternAcceptance() {
     Form1 f;
     f.Auswahl = "zufa";
+    f.cells.fill(codeOne);
     const Cells before = f.cells;
     choose(f, "Must_eingabe");
     f.setText5("H3L");
@@ -275,6 +276,13 @@ void TypedTest::patternAcceptance() {
     QVERIFY(f.Auswahl == "zufa");
     QVERIFY(f.Label6->isHidden());
     QCOMPARE(Form1::widthTwips(f.Text5), 6500);
+    // The search ran on the new pattern: on ones only, its one and its zero cancel out at
+    // every position.
+    QVERIFY(f.Anzeige == "must");
+    QCOMPARE(f.text5(), std::string("Muster = 1***0\r\n"
+                                    "Korrelation = 1 :  0\r\n"
+                                    "Korrelation = -1 :  0\r\n"
+                                    "Korrelation = 0 :  4000"));
 }
 
 void TypedTest::typedWithKeyboard() {
