@@ -47,7 +47,7 @@ for name in "${names[@]}"; do
     failed=1
     tail -n 40 "$log"
   fi
-  rmdir "$findings" 2>/dev/null || true   # keep the folder only when it holds a finding
+  rmdir "$findings" fuzz/findings 2>/dev/null || true   # kept only when they hold a finding
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
   summary+=("$(printf '%-20s %-6s executions %-12s coverage %-6s corpus %s files' \
