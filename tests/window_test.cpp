@@ -439,6 +439,17 @@ void WindowTest::canvasCurrentPointAndPersistence() {
     c.setFillStyle(FillStyle::solid);
     c.drawBox(1, 1, 9, 9);
     QCOMPARE(c.image().pixel(288, 196) & 0xFFFFFF, 0x404040u);
+    // Text moves the point behind itself, or to the next line with endLine.
+    c.clear();
+    c.printText("ab", false);
+    const float behind = c.currentX();
+    QVERIFY(behind > 0);
+    c.printText("cd", false);
+    QCOMPARE(c.operations().back().x1, behind);
+    QVERIFY(c.currentX() > behind);
+    c.printText("", true);
+    QCOMPARE(c.currentX(), 0.0f);
+    QVERIFY(c.currentY() > 0);
 }
 
 void WindowTest::progressBoxFollowsEveryPrint() {

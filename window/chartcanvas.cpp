@@ -26,6 +26,7 @@ float ChartCanvas::scaleHeight() const {
 
 void ChartCanvas::clear() {
     ops_.clear();
+    pendingAdvance_.clear();
     curX_ = 0;
     curY_ = 0;
     update();
@@ -41,6 +42,7 @@ void ChartCanvas::drawLine(float x1, float y1, float x2, float y2) {
 }
 
 void ChartCanvas::drawLine(float x1, float y1, float x2, float y2, QRgb colour) {
+    pendingAdvance_.clear();
     add({Op::Line, x1, y1, x2, y2, colour, false, 0, {}});
     curX_ = x2;
     curY_ = y2;
@@ -51,6 +53,7 @@ void ChartCanvas::drawBox(float x1, float y1, float x2, float y2) {
 }
 
 void ChartCanvas::drawBox(float x1, float y1, float x2, float y2, QRgb colour) {
+    pendingAdvance_.clear();
     add({Op::Box, x1, y1, x2, y2, colour, fillStyle_ == FillStyle::solid, fill_, {}});
     curX_ = x2;
     curY_ = y2;
@@ -61,12 +64,14 @@ void ChartCanvas::fillBox(float x1, float y1, float x2, float y2) {
 }
 
 void ChartCanvas::fillBox(float x1, float y1, float x2, float y2, QRgb colour) {
+    pendingAdvance_.clear();
     add({Op::Fill, x1, y1, x2, y2, colour, true, colour, {}});
     curX_ = x2;
     curY_ = y2;
 }
 
 void ChartCanvas::plot(float x, float y) {
+    pendingAdvance_.clear();
     add({Op::Point, x, y, x, y, drawing_, false, 0, {}});
     curX_ = x;
     curY_ = y;
@@ -77,17 +82,27 @@ void ChartCanvas::lineTo(float x, float y) {
 }
 
 void ChartCanvas::printText(const std::string& text, bool endLine) {
+    resolveAdvance();
     const QString t = QString::fromStdString(text);
     add({Op::Text, curX_, curY_, curX_, curY_, drawing_, false, 0, t});
-    const QFontMetricsF fm(font());
     if (endLine) {
         curX_ = 0;
-        curY_ += static_cast<float>(fm.height() * scaleHeight() / std::max(1, height()));
+        curY_ += static_cast<float>(QFontMetricsF(font()).height() * scaleHeight() /
+                                    std::max(1, height()));
     } else {
-        curX_ += static_cast<float>(fm.horizontalAdvance(t) * scaleWidth() / std::max(1, width()));
+        // Measuring text is costly and the progress box clears before it prints again, so
+        // the point behind the text is worked out only when someone needs it.
+        pendingAdvance_ = t;
     }
     if (!persistent_) reachScreen();
     if (onPrint) onPrint(*this);
+}
+
+void ChartCanvas::resolveAdvance() const {
+    if (pendingAdvance_.isEmpty()) return;
+    curX_ += static_cast<float>(QFontMetricsF(font()).horizontalAdvance(pendingAdvance_) *
+                                scaleWidth() / std::max(1, width()));
+    pendingAdvance_.clear();
 }
 
 QString ChartCanvas::printedText() const {

@@ -51,7 +51,10 @@ class ChartCanvas : public QWidget {
     QRgb drawingColour() const { return drawing_; }
     QRgb fillColour() const { return fill_; }
     bool persistent() const { return persistent_; }
-    float currentX() const { return curX_; }
+    float currentX() const {
+        resolveAdvance();
+        return curX_;
+    }
     float currentY() const { return curY_; }
     const std::vector<Op>& operations() const { return ops_; }
     // Everything printed since the last clear, joined.
@@ -73,6 +76,7 @@ class ChartCanvas : public QWidget {
     void add(Op op);
     void render(QPainter& p, QSizeF size) const;
     void reachScreen();
+    void resolveAdvance() const;
 
     // Until a chart sets a scale the box measures in its own logical pixels; only the
     // chart is ever given one.
@@ -82,7 +86,9 @@ class ChartCanvas : public QWidget {
     QRgb back_, drawing_, fill_;
     FillStyle fillStyle_ = FillStyle::solid;
     bool persistent_;
-    float curX_ = 0, curY_ = 0;
+    mutable float curX_ = 0;
+    float curY_ = 0;
+    mutable QString pendingAdvance_; // text printed last, not yet measured
     std::vector<Op> ops_;
     QElapsedTimer lastScreen_;
     bool firstAfterShow_ = true;
