@@ -32,4 +32,4 @@ menu a t; shot temperature
 menu a w; shot distances
 menu a a; shot autocorrelation
 menu s m; shot pattern
-menu d z; menu a s; shot random-raster
+menu a s; menu d z; shot random-raster

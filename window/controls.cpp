@@ -37,7 +37,7 @@ void Form1::buildControls() {
     client->setMinimumSize(611, 688);
     // Small captions, as the places were laid out for them ("Fensterbreite =" must fit).
     QFont small = client->font();
-    small.setPointSizeF(8);
+    small.setPointSizeF(7.5);
     client->setFont(small);
     setCentralWidget(client);
 
@@ -131,6 +131,7 @@ void Form1::buildControls() {
     Text7 = line("Text7", 120, 9000, 1335, 255, QStringLiteral("Strukton 2026"), true);
     Text7->setFrame(false);
     Text7->setReadOnly(true);
+    Text7->setFocusPolicy(Qt::ClickFocus); // a credit line, not a stop on the way with Tab
     {
         QPalette pal = Text7->palette();
         pal.setColor(QPalette::Base, pal.color(QPalette::Button));
