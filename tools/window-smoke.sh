@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# A person's round through the real window under Xvfb, by keyboard and mouse: type the bits
+# "110", take them over, show the run lengths, copy the report through the clipboard, save
+# the data file through the file dialog, and check both. Usage: tools/window-smoke.sh [BUILD]
+set -euo pipefail
+build=$(realpath "${1:-build}")
+bash "$(dirname "$0")/install-deps.sh" xdotool xclip
+if [ -z "${STRUKTON_IN_XVFB:-}" ]; then
+  STRUKTON_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+"$build/strukton" & pid=$!
+trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
+win=""
+for _ in $(seq 50); do
+  win=$(xdotool search --name '^Strukton$' 2>/dev/null | head -n1 || true)
+  [ -n "$win" ] && break
+  sleep 0.2
+done
+[ -n "$win" ] || { echo "FAIL: the window did not appear"; exit 1; }
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+sleep 0.5
+key() { xdotool key --window "$win" "$@"; sleep 0.3; }
+# Places in the client area (twips / 15), below a menu bar of about 20 pixels.
+click() { xdotool mousemove --window "$win" "$1" "$(($2 + 20))"; sleep 0.2; xdotool click 1; sleep 0.4; }
+
+key alt+d; key e; key 0                       # Datei > Eingabe > 0-1-Werte
+xdotool type --window "$win" --delay 50 "110"
+click 560 592                                 # Übernehmen
+key alt+a; key l                              # Analyse > Lauflänge:Gewicht
+click 200 626                                 # into the report
+key ctrl+a; key ctrl+c
+report=$(xclip -o -selection clipboard)
+key alt+d; key s; key d                       # Datei > Speichern > Daten
+sleep 1
+xdotool type --delay 20 "$work/smoke.stk"; xdotool key Return; sleep 1
+
+fail=0
+first=$(printf '%s\n' "$report" | head -n1)
+want="Die häufigste Lauflänge ist 2-mal die  1."
+[ "$first" = "$want" ] || { echo "FAIL: report reads '$first'"; fail=1; }
+if [ -f "$work/smoke.stk" ]; then
+  line1=$(head -n1 "$work/smoke.stk" | tr -d '\r')
+  [ "${line1:0:9}" = "110110110" ] && [ ${#line1} -eq 4001 ] || { echo "FAIL: line 1"; fail=1; }
+  [ "$(sed -n 3p "$work/smoke.stk" | tr -d '\r')" = "Auswahl = Text" ] || { echo "FAIL: line 3"; fail=1; }
+else
+  echo "FAIL: no data file was saved"; fail=1
+fi
+[ $fail -eq 0 ] && echo "window smoke test passed"
+exit $fail
