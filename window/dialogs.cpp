@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
 
 QString QtCommonDialog::qtFilter() const {
     // "Dateien (*.stk)|*.stk" becomes Qt's "Dateien (*.stk)"; a pair whose description
@@ -40,6 +42,12 @@ bool QtCommonDialog::ShowOpen() {
 
 bool QtMsgBox::askYesNo(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, owner_);
+    QAbstractButton* yes = box.button(QMessageBox::Yes);
+    yes->setText(QStringLiteral("&Ja"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+    // Y answers Yes as well, for hands used to English dialogs.
+    auto* y = new QShortcut(QKeySequence(Qt::Key_Y), &box);
+    QObject::connect(y, &QShortcut::activated, yes, &QAbstractButton::click);
     return box.exec() == QMessageBox::Yes;
 }
 

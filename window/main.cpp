@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
+#include <QTranslator>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -11,6 +14,11 @@ int main(int argc, char* argv[]) {
     // The launcher and the AppStream metadata carry this id: the desktop matches the window by it.
     QGuiApplication::setDesktopFileName(QStringLiteral(STRUKTON_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(STRUKTON_APP_ID)));
+    // The program speaks German, and so do the file dialog and message boxes Qt lends it.
+    QTranslator qtGerman;
+    if (qtGerman.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtGerman);
     Form1 form;
     form.adjustSize();
     if (const QScreen* screen = form.screen()) {
