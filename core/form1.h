@@ -174,13 +174,6 @@ class Form1 : public QMainWindow {
     void buildControls(); // window/controls.cpp
     void buildMenus();    // window/controls.cpp
 
-    // ---- sources: random series (sources/random_form.cpp) ----
-    // One series for the whole run of the program.
+    // The random source's one series for the whole run of the program (random_form.cpp).
     RandomSeries randomSeries;
-
-    // ---- views: correlation (views/correlation_form.cpp) ----
-    // CORRELATION-STATE: the correlation views add their working state here.
-
-    // ---- files (files/files_form.cpp) ----
-    // FILES-STATE: the file commands add their helpers here.
 };
