@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include <cmath>
 
@@ -81,8 +82,9 @@ void Form1::setText5(const std::string& text) {
     Text5->setPlainText(fromProgramText(text));
 }
 
+// The raw text: toPlainText would turn a typed no-break space (code 160) into a blank.
 std::string Form1::text5() const {
-    return toProgramText(Text5->toPlainText());
+    return toProgramText(Text5->document()->toRawText());
 }
 
 void Form1::setBoxText(QLineEdit* box, const std::string& text) {

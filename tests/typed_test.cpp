@@ -57,6 +57,7 @@ class TypedTest : public QObject {
     void longInput();
     void patternAcceptance();
     void typedWithKeyboard();
+    void acceptedOnceFromTheKeyboard();
 };
 
 void TypedTest::patternGrammar_data() {
@@ -309,6 +310,29 @@ void TypedTest::typedWithKeyboard() {
     QCOMPARE(fileNotation(f.cells, 4000, 1), std::string("1"));
     QVERIFY(f.Auswahl == "Text");
     QVERIFY(!f.Label6->isVisible());
+}
+
+void TypedTest::acceptedOnceFromTheKeyboard() {
+    Form1 f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    choose(f, "A_zeichen");
+    // A no-break space is code 160 in the box, not a blank.
+    f.Text5->setPlainText(QStringLiteral("\u00A0"));
+    f.Label6->setFocus();
+    QTest::keyClick(f.Label6, Qt::Key_Return);
+    QCOMPARE(fileNotation(f.cells, 0, 8), std::string("01011111"));
+    QVERIFY(!f.Label6->isVisible());
+    QVERIFY(!f.Label6->hasFocus());
+
+    // A later key cannot take the report over as new input through the hidden label.
+    const Cells before = f.cells;
+    f.Lauflänge();
+    QTest::keyClick(f.Label6, Qt::Key_Space);
+    QTest::keyClick(f.Label6, Qt::Key_Return);
+    QVERIFY(f.cells == before);
+    QVERIFY(f.Anzeige == "lauf");
 }
 
 QTEST_MAIN(TypedTest)

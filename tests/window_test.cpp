@@ -383,9 +383,11 @@ void WindowTest::canvasFillBoxLandsOnScale() {
     QCOMPARE(at(4.5, 4), 0xFFFFFFu);
     QCOMPARE(c.currentX(), 7.0f);
     QCOMPARE(c.currentY(), 7.0f);
-    // setScale keeps what was drawn; clear paints it all back.
+    // setScale keeps what was drawn where it was; clear paints it all back.
+    const QImage drawn = c.image();
     c.setScale(20, 20);
     QCOMPARE(c.operations().size(), std::size_t{2});
+    QCOMPARE(c.image(), drawn);
     c.clear();
     QVERIFY(c.operations().empty());
     QCOMPARE(c.image().pixel(173, 157) & 0xFFFFFF, 0xFFFFFFu);
@@ -449,6 +451,10 @@ void WindowTest::canvasCurrentPointAndPersistence() {
     QVERIFY(c.currentX() > behind);
     c.printText("", true);
     QCOMPARE(c.currentX(), 0.0f);
+    // A line from the point behind a text starts there.
+    c.printText("ef", false);
+    c.lineTo(9, 9);
+    QVERIFY(c.operations().back().x1 > 0);
     QVERIFY(c.currentY() > 0);
 }
 

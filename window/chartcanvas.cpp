@@ -33,6 +33,9 @@ void ChartCanvas::clear() {
 }
 
 void ChartCanvas::add(Op op) {
+    // Each drawing keeps the scale it was made in: a later setScale leaves it where it is.
+    op.scaleWidth = scaleWidth();
+    op.scaleHeight = scaleHeight();
     ops_.push_back(std::move(op));
     update();
 }
@@ -78,6 +81,7 @@ void ChartCanvas::plot(float x, float y) {
 }
 
 void ChartCanvas::lineTo(float x, float y) {
+    resolveAdvance();
     drawLine(curX_, curY_, x, y, drawing_);
 }
 
@@ -142,12 +146,12 @@ void ChartCanvas::paintEvent(QPaintEvent*) {
 }
 
 void ChartCanvas::render(QPainter& p, QSizeF size) const {
-    const double sx = size.width() / static_cast<double>(scaleWidth());
-    const double sy = size.height() / static_cast<double>(scaleHeight());
-    auto at = [&](float x, float y) { return QPointF(x * sx, y * sy); };
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setFont(font());
     for (const Op& op : ops_) {
+        const double sx = size.width() / static_cast<double>(op.scaleWidth);
+        const double sy = size.height() / static_cast<double>(op.scaleHeight);
+        auto at = [&](float x, float y) { return QPointF(x * sx, y * sy); };
         QPen pen{QColor(op.colour)};
         pen.setCosmetic(true);
         pen.setWidth(0); // one pixel wide whatever the scale

@@ -23,7 +23,8 @@ class ChartCanvas : public QWidget {
         QRgb colour = 0;
         bool filled = false; // Box: inside painted in `fill`
         QRgb fill = 0;
-        QString text; // Text: at (x1, y1)
+        QString text;                          // Text: at (x1, y1)
+        float scaleWidth = 1, scaleHeight = 1; // the user scale it was drawn in
     };
 
     ChartCanvas(QWidget* parent, QRgb back, QRgb drawing, QRgb fill, bool persistent);

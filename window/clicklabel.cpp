@@ -2,6 +2,9 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -20,9 +23,28 @@ void ClickLabel::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (onClick) onClick();
+        // A hidden label is no longer there to be clicked, even if it still holds the focus.
+        if (isVisible() && onClick) onClick();
         return;
     default:
         QLabel::keyPressEvent(event);
     }
+}
+
+void ClickLabel::hideEvent(QHideEvent* event) {
+    // Hand the focus on, so that no later key lands on a label nobody can see.
+    if (hasFocus()) {
+        if (QWidget* top = window()) top->setFocus();
+    }
+    QLabel::hideEvent(event);
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = rect().adjusted(2, 2, -2, -2);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
 }

@@ -4,7 +4,8 @@
 
 #include <functional>
 
-// A label that acts on a click, and, since it can take the focus, on Space or Enter too.
+// A label that acts on a click, and, since it can take the focus, on Space or Enter too
+// (showing a focus frame then).
 class ClickLabel : public QLabel {
   public:
     explicit ClickLabel(QWidget* parent = nullptr);
@@ -13,4 +14,6 @@ class ClickLabel : public QLabel {
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
