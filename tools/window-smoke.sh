@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A person's round through the real window under Xvfb, by keyboard and mouse: type the bits
 # "110", take them over, show the run lengths, copy the report through the clipboard, save
-# the data file through the file dialog, and check both. Usage: tools/window-smoke.sh [BUILD]
+# the data file through the file dialog, draw a random sequence, load the file back, and
+# check the report, the file and the loaded sequence. Usage: tools/window-smoke.sh [BUILD]
 set -euo pipefail
 build=$(realpath "${1:-build}")
 bash "$(dirname "$0")/install-deps.sh" xdotool xclip
@@ -35,6 +36,13 @@ report=$(xclip -o -selection clipboard)
 key alt+d; key s; key d                       # Datei > Speichern > Daten
 sleep 1
 xdotool type --delay 20 "$work/smoke.stk"; xdotool key Return; sleep 1
+key alt+d; key z                              # Datei > Zufall: another sequence
+key alt+d; key l                              # Datei > Laden: the saved one back
+sleep 1
+xdotool type --delay 20 "$work/smoke.stk"; xdotool key Return; sleep 1
+click 200 626
+key ctrl+a; key ctrl+c
+reloaded=$(xclip -o -selection clipboard)
 
 fail=0
 first=$(printf '%s\n' "$report" | head -n1)
@@ -47,5 +55,6 @@ if [ -f "$work/smoke.stk" ]; then
 else
   echo "FAIL: no data file was saved"; fail=1
 fi
+[ "$reloaded" = "$report" ] || { echo "FAIL: after loading, the report reads '$reloaded'"; fail=1; }
 [ $fail -eq 0 ] && echo "window smoke test passed"
 exit $fail

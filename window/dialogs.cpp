@@ -19,6 +19,18 @@ QString QtCommonDialog::qtFilter() const {
     return filters.join(";;");
 }
 
+namespace {
+
+// Back to the main window once a modal dialog is gone: without a window manager nobody
+// else makes it active again, and its menus' access keys would stop working.
+void reactivate(QWidget* owner) {
+    if (!owner) return;
+    owner->raise();
+    owner->activateWindow();
+}
+
+} // namespace
+
 bool QtCommonDialog::ShowSave() {
     QString selected;
     const QStringList filters = qtFilter().split(";;");
@@ -26,6 +38,7 @@ bool QtCommonDialog::ShowSave() {
     // The program asks its own overwrite question.
     const QString name = QFileDialog::getSaveFileName(owner_, QString(), FileName, qtFilter(),
                                                       &selected, QFileDialog::DontConfirmOverwrite);
+    reactivate(owner_);
     if (name.isEmpty()) return false;
     FileName = name;
     return true;
@@ -35,6 +48,7 @@ bool QtCommonDialog::ShowOpen() {
     QString selected;
     const QString name =
         QFileDialog::getOpenFileName(owner_, QString(), FileName, qtFilter(), &selected);
+    reactivate(owner_);
     if (name.isEmpty()) return false;
     FileName = name;
     return true;
@@ -48,10 +62,13 @@ bool QtMsgBox::askYesNo(const QString& text, const QString& title) {
     // Y answers Yes as well, for hands used to English dialogs.
     auto* y = new QShortcut(QKeySequence(Qt::Key_Y), &box);
     QObject::connect(y, &QShortcut::activated, yes, &QAbstractButton::click);
-    return box.exec() == QMessageBox::Yes;
+    const bool answer = box.exec() == QMessageBox::Yes;
+    reactivate(owner_);
+    return answer;
 }
 
 void QtMsgBox::tell(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, owner_);
     box.exec();
+    reactivate(owner_);
 }
