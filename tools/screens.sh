@@ -20,7 +20,7 @@ for _ in $(seq 50); do
   sleep 0.2
 done
 [ -n "$win" ] || { echo "the window did not appear" >&2; exit 1; }
-xdotool windowfocus --sync "$win" 2>/dev/null || true
+
 sleep 1
 
 shot() { sleep 0.8; "$build/grab" "$out/$1.png" "$win"; echo "$out/$1.png"; }

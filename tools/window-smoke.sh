@@ -20,14 +20,14 @@ for _ in $(seq 50); do
   sleep 0.2
 done
 [ -n "$win" ] || { echo "FAIL: the window did not appear"; exit 1; }
-xdotool windowfocus --sync "$win" 2>/dev/null || true
 sleep 0.5
-key() { xdotool key --window "$win" "$@"; sleep 0.3; }
+# Real key presses to whatever has the keyboard: the window must take it by itself.
+key() { xdotool key "$@"; sleep 0.3; }
 # Places in the client area (twips / 15), below a menu bar of about 20 pixels.
 click() { xdotool mousemove --window "$win" "$1" "$(($2 + 20))"; sleep 0.2; xdotool click 1; sleep 0.4; }
 
 key alt+d; key e; key 0                       # Datei > Eingabe > 0-1-Werte
-xdotool type --window "$win" --delay 50 "110"
+xdotool type --delay 50 "110"
 click 560 592                                 # Übernehmen
 key alt+a; key l                              # Analyse > Lauflänge:Gewicht
 click 200 626                                 # into the report

@@ -25,5 +25,7 @@ int main(int argc, char* argv[]) {
         form.move(screen->availableGeometry().center() - form.rect().center());
     }
     form.show();
+    // Take the keyboard at once, also where no window manager hands it over.
+    form.activateWindow();
     return app.exec();
 }
