@@ -6,20 +6,11 @@ build=${1:-build}
 out=docs/screens
 mkdir -p "$out"
 bash tools/install-deps.sh xdotool
+source tools/xwindow.sh
+in_xvfb "$0" "$@"
 
-if [ -z "${STRUKTON_IN_XVFB:-}" ]; then
-  STRUKTON_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-"$build/strukton" & pid=$!
+start_window "$build"
 trap 'kill $pid 2>/dev/null || true' EXIT
-win=""
-for _ in $(seq 50); do
-  win=$(xdotool search --name '^Strukton$' 2>/dev/null | head -n1 || true)
-  [ -n "$win" ] && break
-  sleep 0.2
-done
-[ -n "$win" ] || { echo "the window did not appear" >&2; exit 1; }
 
 sleep 1
 

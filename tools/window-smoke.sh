@@ -6,20 +6,12 @@
 set -euo pipefail
 build=$(realpath "${1:-build}")
 bash "$(dirname "$0")/install-deps.sh" xdotool xclip
-if [ -z "${STRUKTON_IN_XVFB:-}" ]; then
-  STRUKTON_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+source "$(dirname "$0")/xwindow.sh"
+in_xvfb "$0" "$@"
 
 work=$(mktemp -d)
-"$build/strukton" & pid=$!
+start_window "$build"
 trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
-win=""
-for _ in $(seq 50); do
-  win=$(xdotool search --name '^Strukton$' 2>/dev/null | head -n1 || true)
-  [ -n "$win" ] && break
-  sleep 0.2
-done
-[ -n "$win" ] || { echo "FAIL: the window did not appear"; exit 1; }
 sleep 0.5
 # Real key presses to whatever has the keyboard: the window must take it by itself.
 key() { xdotool key "$@"; sleep 0.3; }
