@@ -9,7 +9,13 @@
 namespace {
 
 const char* const lineBreak = "\r\n";
-const char* const over500Note = "Es gibt Lauflängen über 500";
+
+// The note that ends all three reports when a length or distance was held at 500.
+void endWithOver500Note(std::string& t, std::uint8_t over500) {
+    if (over500 != 1) return;
+    t += lineBreak;
+    t += "Es gibt Lauflängen über 500";
+}
 
 // The kinds of change by column: 0 "0->1", 1 "1->0".
 const char* const kindText[2] = {"0->1", "1->0"};
@@ -132,10 +138,7 @@ std::string runReport(const RunStats& s) {
     t += numText(s.runTable[0][1]);
     t += ":";
     t += numText(s.runTable[0][0]);
-    if (s.over500 == 1) {
-        t += lineBreak;
-        t += over500Note;
-    }
+    endWithOver500Note(t, s.over500);
     return t;
 }
 
@@ -163,10 +166,7 @@ std::string changeReport(const RunStats& s) {
     t += " ";
     t += kindText[0];
     t += "-Wechsel";
-    if (s.over500 == 1) {
-        t += lineBreak;
-        t += over500Note;
-    }
+    endWithOver500Note(t, s.over500);
     return t;
 }
 
@@ -267,9 +267,6 @@ std::string temperatureReport(int n, float temperature, std::uint8_t over500) {
     t += lineBreak;
     t += "Die Texttemperatur beträgt ";
     t += plainNumText(temperature);
-    if (over500 == 1) {
-        t += lineBreak;
-        t += over500Note;
-    }
+    endWithOver500Note(t, over500);
     return t;
 }
