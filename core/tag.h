@@ -34,3 +34,20 @@ class Tag {
 
     std::array<char, 4> chars_{};
 };
+
+// The views the program shows; `Anzeige` holds one of them.
+namespace viewTag {
+inline constexpr std::string_view raster = "stru";
+inline constexpr std::string_view runs = "lauf";
+inline constexpr std::string_view temperature = "temp";
+inline constexpr std::string_view changes = "wech";
+inline constexpr std::string_view autocorrelation = "auto";
+inline constexpr std::string_view pattern = "must";
+} // namespace viewTag
+
+// Where the sequence came from; `Auswahl` holds one of them, or what a loaded file says.
+namespace sourceTag {
+inline constexpr std::string_view arecibo = "aero";
+inline constexpr std::string_view random = "zufa";
+inline constexpr std::string_view typed = "Text";
+} // namespace sourceTag

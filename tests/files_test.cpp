@@ -1,5 +1,5 @@
 #include "core/cp1252.h"
-#include "core/form1.h"
+#include "window/form1.h"
 #include "core/numtext.h"
 #include "files/datafile.h"
 #include "sources/arecibo.h"

@@ -1,8 +1,8 @@
-#include "core/form1.h"
 #include "sources/typed.h"
 #include "views/raster.h"
 #include "window/chartcanvas.h"
 #include "window/clicklabel.h"
+#include "window/form1.h"
 
 #include <QAction>
 #include <QLabel>
@@ -58,6 +58,8 @@ class TypedTest : public QObject {
     void patternAcceptance();
     void typedWithKeyboard();
     void acceptedOnceFromTheKeyboard();
+    void readoutStaysOnTop_data();
+    void readoutStaysOnTop();
 };
 
 void TypedTest::patternGrammar_data() {
@@ -333,6 +335,37 @@ void TypedTest::acceptedOnceFromTheKeyboard() {
     QTest::keyClick(f.Label6, Qt::Key_Return);
     QVERIFY(f.cells == before);
     QVERIFY(f.Anzeige == "lauf");
+}
+
+void TypedTest::readoutStaysOnTop_data() {
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("view");
+    QTest::newRow("pattern accepted") << true << "Muster";
+    QTest::newRow("input left for the run view") << false << "Lauflänge";
+}
+
+// The widened Text5 reaches over the readout's place; a person must still see the readout
+// there, and what the pointer finds at that place is the readout itself.
+void TypedTest::readoutStaysOnTop() {
+    QFETCH(bool, accept);
+    QFETCH(QString, view);
+    Form1 f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    choose(f, "Must_eingabe");
+    f.setText5("H3L");
+    if (accept)
+        f.Label6_Click();
+    else
+        choose(f, view);
+    QCOMPARE(Form1::widthTwips(f.Text5), 6500);
+    QVERIFY(f.Picture3->isVisible());
+    QWidget* parent = f.Picture3->parentWidget();
+    const QPoint middle = f.Picture3->geometry().center();
+    QVERIFY(f.Text5->geometry().contains(middle));
+    QCOMPARE(parent->childAt(middle), static_cast<QWidget*>(f.Picture3));
+    QCOMPARE(parent->childAt(f.Picture3->geometry().topLeft() + QPoint(1, 1)),
+             static_cast<QWidget*>(f.Picture3));
 }
 
 QTEST_MAIN(TypedTest)

@@ -1,4 +1,4 @@
-#include "core/form1.h"
+#include "window/form1.h"
 #include "core/numtext.h"
 #include "views/raster.h"
 #include "window/chartcanvas.h"

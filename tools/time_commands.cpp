@@ -3,7 +3,7 @@
 // scroll bar stays live at 60 frames a second while one command takes at most about 4 ms.
 //
 // Usage: time_commands [REPETITIONS]   (run it on a display, e.g. under xvfb-run -a)
-#include "core/form1.h"
+#include "window/form1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

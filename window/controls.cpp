@@ -1,4 +1,4 @@
-#include "core/form1.h"
+#include "window/form1.h"
 
 #include "window/chartcanvas.h"
 #include "window/clicklabel.h"
@@ -119,6 +119,10 @@ void Form1::buildControls() {
     Text5->setTabChangesFocus(true);
     Text5->setPlainText(QStringLiteral("Text5"));
     Text5->hide();
+    // The input panels widen Text5 to 6500 twips, over the readout's place: the readout and
+    // the progress box stay on top of it, so the chart views never lose them.
+    Picture3->raise();
+    Picture2->raise();
 
     Label6 = named(new ClickLabel(client), "Label6");
     Label6->setText(QStringLiteral("Übernehmen"));

@@ -1,4 +1,4 @@
-#include "core/form1.h"
+#include "window/form1.h"
 
 #include "core/numtext.h"
 #include "window/chartcanvas.h"
@@ -17,11 +17,6 @@ void Form1::setLabel2(const QString& caption) {
     Label2->setText(caption);
     Text2->setAccessibleName(caption);
     HScroll2->setAccessibleName(caption);
-}
-
-void Form1::Struktur() {
-    Anzeige = "stru";
-    structurePanel();
 }
 
 void Form1::structurePanel() {

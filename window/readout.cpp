@@ -1,4 +1,4 @@
-#include "core/form1.h"
+#include "window/form1.h"
 
 #include "core/numtext.h"
 #include "window/chartcanvas.h"
@@ -13,17 +13,17 @@ std::string whole(double v) {
 
 // Where the pointer stands, in the terms of the chart on show.
 void Form1::Picture1_MouseMove(float X, float Y) {
-    if (!(Anzeige == "stru")) Picture3->clear();
-    if (Anzeige == "auto") {
+    if (!(Anzeige == viewTag::raster)) Picture3->clear();
+    if (Anzeige == viewTag::autocorrelation) {
         // Single precision, as the lag and the share are single-precision values.
         const float lag = std::floor(X - halfWidth);
         const float share = 1.0f - Y;
         Picture3->printText(numText(lag) + " " + " : " + numText(share) + " ", true);
-    } else if (Anzeige == "wech" || Anzeige == "lauf") {
+    } else if (Anzeige == viewTag::changes || Anzeige == viewTag::runs) {
         Picture3->printText(whole(X - 0.5) + " : " + whole(topCount + 1.0 - Y), true);
-    } else if (Anzeige == "temp") {
+    } else if (Anzeige == viewTag::temperature) {
         Picture3->printText(whole(X + 0.5), true);
-    } else if (Anzeige == "must") {
+    } else if (Anzeige == viewTag::pattern) {
         Picture3->printText(whole(X + 1.5) + " : " + whole(topCount - Y), true);
     }
 }

@@ -24,13 +24,13 @@ class MsgBox;
 
 // The one window of the program. It owns every field and control under the names the
 // program uses; the commands are plain member functions (no moc: some names are not ASCII).
-// Each subsystem implements its commands in its own file beside its kernel.
+// This header is the window's index: each block of members names the file that implements it.
 class Form1 : public QMainWindow {
   public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
-    // ---- fields, in their documented order ----
+    // ---- fields, in their documented order (set by the commands below) ----
     RunTable runTable{};
     std::int16_t topLength = 0;
     float topCount = 0;
@@ -51,7 +51,7 @@ class Form1 : public QMainWindow {
     std::string muster;
     Cells cells{};
 
-    // ---- controls (objectName equal to the member name) ----
+    // ---- controls (window/controls.cpp; objectName equal to the member name) ----
     QPlainTextEdit* zeigstr = nullptr;
     QLabel* Label1 = nullptr;
     QLineEdit* Text1 = nullptr;
@@ -78,7 +78,8 @@ class Form1 : public QMainWindow {
     std::unique_ptr<CommonDialog> CommonDialog2;
     std::unique_ptr<MsgBox> msgBox;
 
-    // Menus and their items; the actions carry the command names as objectName.
+    // Menus and their items (window/controls.cpp); the actions carry the command names as
+    // objectName.
     struct Menu {
         QMenu* Datei = nullptr;
         QMenu* Eingabe = nullptr;
@@ -104,13 +105,12 @@ class Form1 : public QMainWindow {
         QAction* Must_eingabe = nullptr;
     } menu;
 
-    // ---- core (core/form1.cpp) ----
+    // ---- start-up, dispatch and the end (window/form1.cpp) ----
     void form_Load();
     void kennen();
     void Ende();
 
-    // ---- window: panels and parameter scroll bars (window/panels.cpp) ----
-    void Struktur();
+    // ---- panels and parameter scroll bars (window/panels.cpp) ----
     void structurePanel();
     void runPanel();
     void correlationPanel();
@@ -121,13 +121,17 @@ class Form1 : public QMainWindow {
     void HScroll3_Change();
     void HScroll4_Change();
 
-    // ---- window: coordinate readout (window/readout.cpp) ----
+    // ---- coordinate readout (window/readout.cpp) ----
     void Picture1_MouseMove(float X, float Y);
 
-    // ---- sources (sources/*_form.cpp) ----
+    // ---- the Arecibo message (window/commands/arecibo.cpp) ----
     void Aerocibo();
+
+    // ---- the random source (window/commands/random.cpp) ----
     void Zufall();
     void HScroll5_Change();
+
+    // ---- typed input (window/commands/typed.cpp) ----
     void Must_eingabe();
     void bit();
     void Zahlen();
@@ -136,22 +140,29 @@ class Form1 : public QMainWindow {
     void Eingeben();
     void Label6_Click();
 
-    // ---- views (views/*_form.cpp) ----
+    // ---- the raster (window/commands/raster.cpp) ----
+    void Struktur();
     void anzeige();
+
+    // ---- run lengths, text temperature, change distances (window/commands/runs.cpp) ----
     void laufen();
     void Lauflänge();
     void Texttemperatur();
     void Wechselabstand();
+
+    // ---- autocorrelation (window/commands/autocorrelation.cpp) ----
     void Autokorrelation();
+
+    // ---- pattern search (window/commands/pattern.cpp) ----
     void muszeig();
     void Muster();
 
-    // ---- files (files/files_form.cpp) ----
+    // ---- the data file and the picture (window/commands/files.cpp) ----
     void Daten();
     void Laden();
     void Alles();
 
-    // ---- the edge between the program's texts and Qt's text boxes ----
+    // ---- the edge between the program's texts and Qt's text boxes (window/form1.cpp) ----
     // Reports and typed input are UTF-8 with CR LF line breaks; the boxes store "\n".
     void setText5(const std::string& text);
     std::string text5() const;
@@ -160,7 +171,8 @@ class Form1 : public QMainWindow {
     std::string zeigstrText() const;
     static void setBoxText(QLineEdit* box, const std::string& text);
 
-    // Places and sizes in twips (15 twips to one logical pixel), kept exactly as set.
+    // Places and sizes in twips (15 twips to one logical pixel), kept exactly as set
+    // (window/form1.cpp).
     static void placeTwips(QWidget* w, int left, int top, int width, int height);
     static void setWidthTwips(QWidget* w, int width);
     static void setHeightTwips(QWidget* w, int height);
@@ -174,6 +186,6 @@ class Form1 : public QMainWindow {
     void buildControls(); // window/controls.cpp
     void buildMenus();    // window/controls.cpp
 
-    // The random source's one series for the whole run of the program (random_form.cpp).
+    // The random source's one series for the whole run of the program (window/commands/random.cpp).
     RandomSeries randomSeries;
 };

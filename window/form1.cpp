@@ -1,4 +1,4 @@
-#include "core/form1.h"
+#include "window/form1.h"
 
 #include "window/chartcanvas.h"
 #include "window/clicklabel.h"
@@ -26,21 +26,21 @@ void Form1::form_Load() {
     start = 0;
     setWidthTwips(zeigstr, 2800);
     setHeightTwips(zeigstr, 10300);
-    Anzeige = "stru";
+    Anzeige = viewTag::raster;
     muster = "10*******01";
     Aerocibo();
 }
 
 void Form1::kennen() {
-    if (Anzeige == "stru") {
+    if (Anzeige == viewTag::raster) {
         anzeige();
-    } else if (Anzeige == "lauf") {
+    } else if (Anzeige == viewTag::runs) {
         Lauflänge();
-    } else if (Anzeige == "temp") {
+    } else if (Anzeige == viewTag::temperature) {
         Texttemperatur();
-    } else if (Anzeige == "auto") {
+    } else if (Anzeige == viewTag::autocorrelation) {
         Autokorrelation();
-    } else if (Anzeige == "wech") {
+    } else if (Anzeige == viewTag::changes) {
         Wechselabstand();
     }
     // "must" and anything else: the pattern view is redrawn only by a new search.

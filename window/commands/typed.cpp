@@ -1,4 +1,4 @@
-#include "core/form1.h"
+#include "window/form1.h"
 
 #include "core/cp1252.h"
 #include "sources/typed.h"
@@ -83,7 +83,7 @@ void Form1::Label6_Click() {
     if (pattern) {
         muster = patternFromText(typed);
     } else {
-        Auswahl = "Text";
+        Auswahl = sourceTag::typed;
         if (inputMode == 1)
             period = storeBits(typed, cells);
         else

@@ -1,4 +1,4 @@
-#include "core/form1.h"
+#include "window/form1.h"
 
 #include "views/runs.h"
 #include "window/chartcanvas.h"
@@ -44,12 +44,12 @@ void drawHistogram(ChartCanvas& canvas, const RunStats& stats) {
 void Form1::laufen() {
     runPanel();
     // The change distances fill the table themselves.
-    if (Anzeige == "wech") return;
+    if (Anzeige == viewTag::changes) return;
     store(*this, countRuns(cells, start, breite, topLength, topSymbol));
 }
 
 void Form1::Lauflänge() {
-    Anzeige = "lauf";
+    Anzeige = viewTag::runs;
     laufen();
     const RunStats stats = statsOf(*this);
     setText5(runReport(stats));
@@ -57,7 +57,7 @@ void Form1::Lauflänge() {
 }
 
 void Form1::Texttemperatur() {
-    Anzeige = "temp";
+    Anzeige = viewTag::temperature;
     laufen();
     const TextTemperature t = textTemperature(runTable, maxLength);
     // The chart comes before the report in this view.
@@ -69,7 +69,7 @@ void Form1::Texttemperatur() {
 }
 
 void Form1::Wechselabstand() {
-    Anzeige = "wech";
+    Anzeige = viewTag::changes;
     laufen();
     store(*this, scanChanges(cells, start, breite, topLength, topSymbol));
     const RunStats stats = statsOf(*this);

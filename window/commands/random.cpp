@@ -1,4 +1,4 @@
-#include "core/form1.h"
+#include "window/form1.h"
 
 #include "core/numtext.h"
 
@@ -7,14 +7,14 @@
 #include <QScrollBar>
 
 void Form1::Zufall() {
-    Auswahl = "zufa";
+    Auswahl = sourceTag::random;
     HScroll5->show();
     Label5->show();
     Label5->setText(QStringLiteral("Schwelle in % ="));
     Text6->show();
     HScroll5_Change();
     // The raster is already rebuilt; this only brings back its panel.
-    if (Anzeige == "stru") Struktur();
+    if (Anzeige == viewTag::raster) Struktur();
 }
 
 // Every move of the threshold draws a new sequence from the one series of the program,

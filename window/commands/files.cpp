@@ -1,0 +1,114 @@
+#include "window/form1.h"
+
+#include "files/datafile.h"
+#include "window/chartcanvas.h"
+#include "window/dialogs.h"
+#include "window/fileio.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <string>
+
+namespace {
+
+const QString notice = QStringLiteral("Datei-Hinweis");
+
+QString shown(const QString& name) {
+    return QDir::toNativeSeparators(name);
+}
+
+// The save of `Daten`.
+void saveData(Form1& f) {
+    for (;;) {
+        f.CommonDialog2->CancelError = true;
+        f.CommonDialog2->Filter = QStringLiteral("Dateien (*.stk)|*.stk");
+        f.CommonDialog2->FilterIndex = 1;
+        if (!f.CommonDialog2->ShowSave()) return;
+        f.fileName = f.CommonDialog2->FileName;
+        if (!QFileInfo(f.fileName).isFile()) break;
+        if (f.msgBox->askYesNo(
+                QStringLiteral("Die Datei ist schon vorhanden, soll sie überschrieben werden ?"),
+                notice))
+            break;
+        // No: the dialog opens again.
+    }
+
+    const QDate today = QDate::currentDate();
+    DataFileContent content;
+    content.cells = f.cells;
+    content.day = today.day();
+    content.month = today.month();
+    content.year = today.year();
+    content.auswahl = f.Auswahl;
+    content.anzeige = f.Anzeige;
+    const QLabel* captions[] = {f.Label1, f.Label2, f.Label3, f.Label4, f.Label5};
+    const QLineEdit* boxes[] = {f.Text1, f.Text2, f.Text3, f.Text4, f.Text6};
+    for (std::size_t k = 0; k < content.parameters.size(); ++k)
+        content.parameters[k] = {captions[k]->text().toStdString(), boxes[k]->text().toStdString()};
+    content.report = f.text5();
+
+    const DataFileBytes file = dataFileBytes(content);
+    // A save that writes nothing says so: the user must not close the program believing
+    // the work is safe.
+    QString text =
+        QStringLiteral("Die Datei %1 konnte nicht gespeichert werden.").arg(shown(f.fileName));
+    if (file.notANumber >= 0) {
+        // The old file stays as it was; the user can put a number in the box and save again.
+        text += QStringLiteral("\nDer Wert bei \"%1\" ist keine Zahl.")
+                    .arg(captions[file.notANumber]->text());
+        f.msgBox->tell(text, notice);
+        return;
+    }
+    const QByteArray bytes(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
+    if (!writeWhole(f.fileName, bytes)) f.msgBox->tell(text, notice);
+}
+
+} // namespace
+
+void Form1::Daten() {
+    saveData(*this);
+}
+
+void Form1::Laden() {
+    CommonDialog2->Filter = QStringLiteral("(*.stk)|*.stk");
+    if (!CommonDialog2->ShowOpen()) return;
+    fileName = CommonDialog2->FileName;
+    // A failed load is silent and changes nothing but fileName.
+    const auto start = readFileStart(fileName, loadLimit);
+    if (!start) return;
+    const auto loaded = readDataFile(start->bytes, start->cutShort);
+    if (!loaded) return;
+    cells = loaded->cells;
+    Auswahl = loaded->auswahl;
+    kennen();
+}
+
+void Form1::Alles() {
+    Daten();
+    Picture1->setFillStyle(FillStyle::transparent);
+    const double w = Picture1->scaleWidth();
+    const double h = Picture1->scaleHeight();
+    Picture1->drawBox(0, 0, static_cast<float>(0.999 * w), static_cast<float>(0.997 * h));
+
+    // No name chosen yet (the first save dialog was cancelled): nothing to name the picture
+    // after, and the user asked for nothing to be written.
+    const QString picture = QString::fromStdString(pictureName(fileName.toStdString()));
+    if (!picture.isEmpty()) {
+        if (sameFile(picture, fileName)) {
+            // A data file named "....bmp": the picture would replace it.
+            msgBox->tell(QStringLiteral("Das Bild %1 wurde nicht gespeichert, da es die "
+                                        "Datendatei gleichen Namens ersetzen würde.")
+                             .arg(shown(picture)),
+                         notice);
+        } else if (!writePicture(picture, Picture1->image())) {
+            msgBox->tell(
+                QStringLiteral("Das Bild %1 konnte nicht gespeichert werden.").arg(shown(picture)),
+                notice);
+        }
+    }
+    Picture1->setFillStyle(FillStyle::solid);
+}
