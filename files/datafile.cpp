@@ -1,6 +1,7 @@
 #include "datafile.h"
 
 #include "core/cp1252.h"
+#include "core/linebreak.h"
 #include "core/numtext.h"
 
 #include <charconv>
@@ -9,8 +10,6 @@
 #include <system_error>
 
 namespace {
-
-constexpr std::string_view lineBreak = "\r\n";
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';

@@ -1,5 +1,6 @@
 #include "runs.h"
 
+#include "core/linebreak.h"
 #include "core/numtext.h"
 
 #include <algorithm>
@@ -7,8 +8,6 @@
 #include <numeric>
 
 namespace {
-
-const char* const lineBreak = "\r\n";
 
 // The note that ends all three reports when a length or distance was held at 500.
 void endWithOver500Note(std::string& t, std::uint8_t over500) {
@@ -115,7 +114,7 @@ Histogram histogram(const RunStats& stats) {
         h.bars.push_back({static_cast<float>(L + 0.5), base - row[1], static_cast<float>(L + 0.9),
                           base, std::nullopt});
         h.bars.push_back({static_cast<float>(L + 0.9), base - row[0], static_cast<float>(L + 1.1),
-                          base, lightRed});
+                          base, colour::lightRed});
     }
     return h;
 }
@@ -246,14 +245,14 @@ TextTemperature textTemperature(const RunTable& runTable, int maxLength) {
         const auto k = static_cast<std::size_t>(i);
         t.bars.push_back({static_cast<float>(i - 0.5), static_cast<float>(t.top - v[k] - 0.1),
                           static_cast<float>(i), static_cast<float>(t.top),
-                          t.ranked.marker[k] == 1 ? black : lightRed});
+                          t.ranked.marker[k] == 1 ? colour::black : colour::lightRed});
     }
     t.fit = fitLogCounts(v, n);
     if (n >= 1) {
         const double a = t.fit.a, b = t.fit.b;
         t.line = ChartLine{0.75f, static_cast<float>(t.top - 0.1 - (a + b)),
                            static_cast<float>(n - 0.25),
-                           static_cast<float>(t.top - 0.1 - (a + b * n)), magenta};
+                           static_cast<float>(t.top - 0.1 - (a + b * n)), colour::magenta};
     }
     // The base is 2.71 itself. A flat line (all counts equal, or fewer than two ranks) gives 1.
     t.temperature = static_cast<float>(std::pow(2.71, -t.fit.b));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/cells.h"
+#include "core/colours.h"
 
 #include <cstdint>
 #include <optional>
@@ -41,10 +42,6 @@ struct ChartBox {
     std::optional<std::uint32_t> colour;
 };
 
-inline constexpr std::uint32_t lightRed = 0xFF8080;
-inline constexpr std::uint32_t black = 0x000000;
-inline constexpr std::uint32_t magenta = 0xFF00FF;
-
 struct Histogram {
     float width = 0, height = 0;
     std::vector<ChartBox> bars;
@@ -81,7 +78,7 @@ LineFit fitLogCounts(const std::vector<float>& logCount, int n);
 
 struct ChartLine {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    std::uint32_t colour = magenta;
+    std::uint32_t colour = colour::magenta;
 };
 
 struct TextTemperature {

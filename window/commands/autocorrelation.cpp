@@ -1,13 +1,9 @@
 #include "window/form1.h"
 
+#include "core/colours.h"
 #include "core/numtext.h"
 #include "views/correlation.h"
 #include "window/chartcanvas.h"
-
-namespace {
-constexpr QRgb lightRed = 0xFF8080;
-constexpr QRgb green = 0x00C000;
-} // namespace
 
 void Form1::Autokorrelation() {
     Anzeige = viewTag::autocorrelation;
@@ -36,13 +32,13 @@ void Form1::Autokorrelation() {
     const double rBest = r.best / cellsInWindow;
     const double rWorst = r.worst / cellsInWindow;
     Picture1->drawLine(static_cast<float>(r.iBest + 0.5), 0, static_cast<float>(r.iBest + 0.5), 1,
-                       lightRed);
+                       colour::lightRed);
     Picture1->drawLine(static_cast<float>(r.iWorst + 0.5), 0, static_cast<float>(r.iWorst + 0.5), 1,
-                       lightRed);
+                       colour::lightRed);
     Picture1->drawLine(0, static_cast<float>(1 - rBest), static_cast<float>(cellsInWindow),
-                       static_cast<float>(1 - rBest), green);
+                       static_cast<float>(1 - rBest), colour::green);
     Picture1->drawLine(0, static_cast<float>(1 - rWorst), static_cast<float>(cellsInWindow),
-                       static_cast<float>(1 - rWorst), green);
+                       static_cast<float>(1 - rWorst), colour::green);
     Picture1->plot(0.5f, static_cast<float>(1 - r.counts[0] / cellsInWindow));
     for (int i = 1; i <= width; ++i)
         Picture1->lineTo(

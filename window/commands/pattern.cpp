@@ -1,13 +1,9 @@
 #include "window/form1.h"
 
+#include "core/colours.h"
 #include "core/numtext.h"
 #include "views/correlation.h"
 #include "window/chartcanvas.h"
-
-namespace {
-constexpr QRgb lightRed = 0xFF8080;
-constexpr QRgb green = 0x00C000;
-} // namespace
 
 void Form1::muszeig() {
     Anzeige = viewTag::pattern;
@@ -32,7 +28,7 @@ void Form1::muszeig() {
     Picture1->setScale(static_cast<float>(ringLength), static_cast<float>(2 * half));
     Picture1->clear();
     Picture1->drawLine(0, static_cast<float>(half), static_cast<float>(ringLength),
-                       static_cast<float>(half), lightRed);
+                       static_cast<float>(half), colour::lightRed);
     for (int s = 1; s <= ringLength; ++s) {
         const int height = half - score[static_cast<std::size_t>(s)];
         Picture1->drawLine(static_cast<float>(s - 0.5), static_cast<float>(height - 0.2),
