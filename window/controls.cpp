@@ -2,6 +2,7 @@
 
 #include "window/chartcanvas.h"
 #include "window/clicklabel.h"
+#include "window/twips.h"
 
 #include <QAction>
 #include <QFontDatabase>

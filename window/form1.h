@@ -162,22 +162,13 @@ class Form1 : public QMainWindow {
     void Laden();
     void Alles();
 
-    // ---- the edge between the program's texts and Qt's text boxes (window/form1.cpp) ----
-    // Reports and typed input are UTF-8 with CR LF line breaks; the boxes store "\n".
+    // ---- Text5 and the raster box (window/form1.cpp) ----
+    // Reports and typed input are UTF-8 with CR LF line breaks, the raster holds cell codes;
+    // window/textedge.h converts them for the boxes.
     void setText5(const std::string& text);
     std::string text5() const;
-    // The raster text holds the cell codes; the box shows each as one clear mark.
     void setZeigstr(const std::string& raster);
     std::string zeigstrText() const;
-    static void setBoxText(QLineEdit* box, const std::string& text);
-
-    // Places and sizes in twips (15 twips to one logical pixel), kept exactly as set
-    // (window/form1.cpp).
-    static void placeTwips(QWidget* w, int left, int top, int width, int height);
-    static void setWidthTwips(QWidget* w, int width);
-    static void setHeightTwips(QWidget* w, int height);
-    static int widthTwips(const QWidget* w);
-    static int heightTwips(const QWidget* w);
 
   protected:
     void closeEvent(QCloseEvent* event) override;

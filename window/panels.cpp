@@ -3,6 +3,8 @@
 #include "core/numtext.h"
 #include "window/chartcanvas.h"
 #include "window/clicklabel.h"
+#include "window/textedge.h"
+#include "window/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -52,10 +54,10 @@ namespace {
 void statisticsPanel(Form1& f, int minimum2, const QString& caption2) {
     f.zeigstr->hide();
     f.HScroll1->show();
-    Form1::setWidthTwips(f.HScroll1, 8600);
+    setWidthTwips(f.HScroll1, 8600);
     f.HScroll1->setMaximum(4000);
     f.HScroll2->show();
-    Form1::setWidthTwips(f.HScroll2, 8600);
+    setWidthTwips(f.HScroll2, 8600);
     f.HScroll2->setMaximum(4000);
     f.HScroll2->setMinimum(minimum2);
     f.Label1->show();

@@ -3,6 +3,7 @@
 #include "core/tag.h"
 #include "sources/arecibo.h"
 #include "views/raster.h"
+#include "window/twips.h"
 
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -151,8 +152,8 @@ void FoundationTest::startUpState() {
     QCOMPARE(f.muster, std::string("10*******01"));
     QCOMPARE(f.start, std::int16_t{0});
     QCOMPARE(f.breite, std::int16_t{23});
-    QCOMPARE(Form1::widthTwips(f.zeigstr), 2800);
-    QCOMPARE(Form1::heightTwips(f.zeigstr), 10300);
+    QCOMPARE(widthTwips(f.zeigstr), 2800);
+    QCOMPARE(heightTwips(f.zeigstr), 10300);
     Cells want{};
     decodeArecibo(areciboHex, want);
     QVERIFY(f.cells == want);

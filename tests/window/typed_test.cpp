@@ -3,6 +3,7 @@
 #include "window/chartcanvas.h"
 #include "window/clicklabel.h"
 #include "window/form1.h"
+#include "window/twips.h"
 
 #include <QAction>
 #include <QLabel>
@@ -138,7 +139,7 @@ void TypedTest::commandsOpenInputPanel() {
     QVERIFY(f.cells == before);
 
     QCOMPARE(f.text5(), std::string());
-    QCOMPARE(Form1::widthTwips(f.Text5), 6500);
+    QCOMPARE(widthTwips(f.Text5), 6500);
     QVERIFY(!f.Text5->isHidden());
     QVERIFY(!f.Label6->isHidden());
     const QWidget* hidden[] = {f.zeigstr, f.HScroll2, f.HScroll4, f.Label2,
@@ -220,7 +221,7 @@ void TypedTest::dataAcceptance() {
     QCOMPARE(f.muster, std::string("10*******01"));
     QVERIFY(f.Anzeige == "stru");
     QCOMPARE(f.zeigstrText(), rasterText(f.cells, f.start, f.breite));
-    QCOMPARE(Form1::widthTwips(f.Text5), 3855);
+    QCOMPARE(widthTwips(f.Text5), 3855);
     QVERIFY(f.Text5->isHidden());
     QVERIFY(f.Label6->isHidden());
     QCOMPARE(f.text5(), typed.toStdString());
@@ -278,7 +279,7 @@ void TypedTest::patternAcceptance() {
     QVERIFY(f.cells == before);
     QVERIFY(f.Auswahl == "zufa");
     QVERIFY(f.Label6->isHidden());
-    QCOMPARE(Form1::widthTwips(f.Text5), 6500);
+    QCOMPARE(widthTwips(f.Text5), 6500);
     // The search ran on the new pattern: on ones only, its one and its zero cancel out at
     // every position.
     QVERIFY(f.Anzeige == "must");
@@ -358,7 +359,7 @@ void TypedTest::readoutStaysOnTop() {
         f.Label6_Click();
     else
         choose(f, view);
-    QCOMPARE(Form1::widthTwips(f.Text5), 6500);
+    QCOMPARE(widthTwips(f.Text5), 6500);
     QVERIFY(f.Picture3->isVisible());
     QWidget* parent = f.Picture3->parentWidget();
     const QPoint middle = f.Picture3->geometry().center();

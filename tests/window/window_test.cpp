@@ -3,6 +3,7 @@
 #include "views/raster.h"
 #include "window/chartcanvas.h"
 #include "window/clicklabel.h"
+#include "window/twips.h"
 
 #include <QAction>
 #include <QLabel>
@@ -94,8 +95,8 @@ void WindowTest::controlsAtTheirPlaces() {
     Form1 f;
     const auto* w = f.findChild<QWidget*>(name);
     QVERIFY(w);
-    QCOMPARE(Form1::widthTwips(w), twips.width());
-    QCOMPARE(Form1::heightTwips(w), twips.height());
+    QCOMPARE(widthTwips(w), twips.width());
+    QCOMPARE(heightTwips(w), twips.height());
     QCOMPARE(w->pos(), QPoint(qRound(twips.left() / 15.0), qRound(twips.top() / 15.0)));
     // Every control lies inside the client area.
     QVERIFY(f.centralWidget()->rect().contains(w->geometry()));
@@ -226,8 +227,8 @@ void WindowTest::panels() {
     std::sort(got.begin(), got.end());
     QCOMPARE(got, want);
     QCOMPARE(f.Label2->text(), label2);
-    QCOMPARE(Form1::widthTwips(f.HScroll1), width1);
-    QCOMPARE(Form1::widthTwips(f.HScroll2), width1);
+    QCOMPARE(widthTwips(f.HScroll1), width1);
+    QCOMPARE(widthTwips(f.HScroll2), width1);
     QCOMPARE(f.HScroll2->maximum(), max2);
     QCOMPARE(f.HScroll2->minimum(), min2);
     QCOMPARE(f.Label3->text(), QStringLiteral("Fensterbreite ="));
@@ -294,16 +295,16 @@ void WindowTest::rasterBoxFollowsItsScrollBars() {
     Form1 f;
     f.HScroll3->setValue(24);
     f.HScroll3->setValue(23);
-    QCOMPARE(Form1::widthTwips(f.zeigstr), 2735);
+    QCOMPARE(widthTwips(f.zeigstr), 2735);
     QCOMPARE(f.Text3->text(), QStringLiteral(" 23"));
     f.HScroll4->setValue(74);
     f.HScroll4->setValue(73);
-    QCOMPARE(Form1::heightTwips(f.zeigstr), 10305);
-    QCOMPARE(Form1::widthTwips(f.zeigstr), 2735);
+    QCOMPARE(heightTwips(f.zeigstr), 10305);
+    QCOMPARE(widthTwips(f.zeigstr), 2735);
     f.HScroll3->setValue(120);
     f.HScroll4->setValue(100);
-    QCOMPARE(Form1::widthTwips(f.zeigstr), 12920);
-    QCOMPARE(Form1::heightTwips(f.zeigstr), 13950);
+    QCOMPARE(widthTwips(f.zeigstr), 12920);
+    QCOMPARE(heightTwips(f.zeigstr), 13950);
     // The line width depends on breite alone, never on the box.
     QCOMPARE(f.zeigstrText(), rasterText(f.cells, 0, 23));
 }

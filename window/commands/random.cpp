@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include "core/numtext.h"
+#include "window/textedge.h"
 
 #include <QLabel>
 #include <QLineEdit>

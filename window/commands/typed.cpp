@@ -4,6 +4,7 @@
 #include "sources/typed.h"
 #include "window/chartcanvas.h"
 #include "window/clicklabel.h"
+#include "window/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
