@@ -1,5 +1,7 @@
 #include "chartcanvas.h"
 
+#include "window/scalemap.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -40,35 +42,29 @@ void ChartCanvas::add(Op op) {
     update();
 }
 
-void ChartCanvas::drawLine(float x1, float y1, float x2, float y2) {
-    drawLine(x1, y1, x2, y2, drawing_);
+ScaleMap ChartCanvas::scaleMap() const {
+    return {scaleWidth(), scaleHeight(), QSizeF(std::max(1, width()), std::max(1, height()))};
 }
 
-void ChartCanvas::drawLine(float x1, float y1, float x2, float y2, QRgb colour) {
+void ChartCanvas::drawLine(float x1, float y1, float x2, float y2, std::optional<QRgb> colour) {
     pendingAdvance_.clear();
-    add({Op::Line, x1, y1, x2, y2, colour, false, 0, {}});
+    add({Op::Line, x1, y1, x2, y2, colour.value_or(drawing_), false, 0, {}});
     curX_ = x2;
     curY_ = y2;
 }
 
-void ChartCanvas::drawBox(float x1, float y1, float x2, float y2) {
-    drawBox(x1, y1, x2, y2, drawing_);
-}
-
-void ChartCanvas::drawBox(float x1, float y1, float x2, float y2, QRgb colour) {
+void ChartCanvas::drawBox(float x1, float y1, float x2, float y2, std::optional<QRgb> colour) {
+    const QRgb c = colour.value_or(drawing_);
     pendingAdvance_.clear();
-    add({Op::Box, x1, y1, x2, y2, colour, fillStyle_ == FillStyle::solid, fill_, {}});
+    add({Op::Box, x1, y1, x2, y2, c, fillStyle_ == FillStyle::solid, fill_, {}});
     curX_ = x2;
     curY_ = y2;
 }
 
-void ChartCanvas::fillBox(float x1, float y1, float x2, float y2) {
-    fillBox(x1, y1, x2, y2, drawing_);
-}
-
-void ChartCanvas::fillBox(float x1, float y1, float x2, float y2, QRgb colour) {
+void ChartCanvas::fillBox(float x1, float y1, float x2, float y2, std::optional<QRgb> colour) {
+    const QRgb c = colour.value_or(drawing_);
     pendingAdvance_.clear();
-    add({Op::Fill, x1, y1, x2, y2, colour, true, colour, {}});
+    add({Op::Fill, x1, y1, x2, y2, c, true, c, {}});
     curX_ = x2;
     curY_ = y2;
 }
@@ -82,7 +78,7 @@ void ChartCanvas::plot(float x, float y) {
 
 void ChartCanvas::lineTo(float x, float y) {
     resolveAdvance();
-    drawLine(curX_, curY_, x, y, drawing_);
+    drawLine(curX_, curY_, x, y);
 }
 
 void ChartCanvas::printText(const std::string& text, bool endLine) {
@@ -91,8 +87,7 @@ void ChartCanvas::printText(const std::string& text, bool endLine) {
     add({Op::Text, curX_, curY_, curX_, curY_, drawing_, false, 0, t});
     if (endLine) {
         curX_ = 0;
-        curY_ += static_cast<float>(QFontMetricsF(font()).height() * scaleHeight() /
-                                    std::max(1, height()));
+        curY_ += scaleMap().toUserY(QFontMetricsF(font()).height());
     } else {
         // Measuring text is costly and the progress box clears before it prints again, so
         // the point behind the text is worked out only when someone needs it.
@@ -104,8 +99,7 @@ void ChartCanvas::printText(const std::string& text, bool endLine) {
 
 void ChartCanvas::resolveAdvance() const {
     if (pendingAdvance_.isEmpty()) return;
-    curX_ += static_cast<float>(QFontMetricsF(font()).horizontalAdvance(pendingAdvance_) *
-                                scaleWidth() / std::max(1, width()));
+    curX_ += scaleMap().toUserX(QFontMetricsF(font()).horizontalAdvance(pendingAdvance_));
     pendingAdvance_.clear();
 }
 
@@ -149,25 +143,23 @@ void ChartCanvas::render(QPainter& p, QSizeF size) const {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setFont(font());
     for (const Op& op : ops_) {
-        const double sx = size.width() / static_cast<double>(op.scaleWidth);
-        const double sy = size.height() / static_cast<double>(op.scaleHeight);
-        auto at = [&](float x, float y) { return QPointF(x * sx, y * sy); };
+        const ScaleMap map(op.scaleWidth, op.scaleHeight, size);
         QPen pen{QColor(op.colour)};
         pen.setCosmetic(true);
         pen.setWidth(0); // one pixel wide whatever the scale
         p.setPen(pen);
         switch (op.kind) {
         case Op::Line:
-            p.drawLine(at(op.x1, op.y1), at(op.x2, op.y2));
+            p.drawLine(map.toPixels(op.x1, op.y1), map.toPixels(op.x2, op.y2));
             break;
         case Op::Box:
             p.setBrush(op.filled ? QBrush(QColor(op.fill)) : Qt::NoBrush);
-            p.drawRect(QRectF(at(op.x1, op.y1), at(op.x2, op.y2)).normalized());
+            p.drawRect(map.toPixels(op.x1, op.y1, op.x2, op.y2));
             p.setBrush(Qt::NoBrush);
             break;
         case Op::Fill: {
             // A bar thinner than a pixel, or of height 0, still covers one pixel.
-            QRectF r = QRectF(at(op.x1, op.y1), at(op.x2, op.y2)).normalized();
+            QRectF r = map.toPixels(op.x1, op.y1, op.x2, op.y2);
             const double onePixel = 1.0 / p.device()->devicePixelRatioF();
             if (r.width() < onePixel) r.setWidth(onePixel);
             if (r.height() < onePixel) r.setHeight(onePixel);
@@ -175,11 +167,11 @@ void ChartCanvas::render(QPainter& p, QSizeF size) const {
             break;
         }
         case Op::Point:
-            p.drawPoint(at(op.x1, op.y1));
+            p.drawPoint(map.toPixels(op.x1, op.y1));
             break;
         case Op::Text: {
             const QFontMetricsF fm(font());
-            p.drawText(at(op.x1, op.y1) + QPointF(0, fm.ascent()), op.text);
+            p.drawText(map.toPixels(op.x1, op.y1) + QPointF(0, fm.ascent()), op.text);
             break;
         }
         }
@@ -188,9 +180,8 @@ void ChartCanvas::render(QPainter& p, QSizeF size) const {
 
 void ChartCanvas::mouseMoveEvent(QMouseEvent* event) {
     if (onPointerMove && width() > 0 && height() > 0) {
-        const QPointF pos = event->position();
-        onPointerMove(static_cast<float>(pos.x() * scaleWidth() / width()),
-                      static_cast<float>(pos.y() * scaleHeight() / height()));
+        const ScaleMap::UserPoint at = scaleMap().toUser(event->position());
+        onPointerMove(at.x, at.y);
     }
     QWidget::mouseMoveEvent(event);
 }

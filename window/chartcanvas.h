@@ -7,8 +7,11 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+class ScaleMap;
 
 enum class FillStyle { solid, transparent };
 
@@ -33,12 +36,11 @@ class ChartCanvas : public QWidget {
     float scaleWidth() const;
     float scaleHeight() const;
     void clear();
-    void drawLine(float x1, float y1, float x2, float y2);
-    void drawLine(float x1, float y1, float x2, float y2, QRgb colour);
-    void drawBox(float x1, float y1, float x2, float y2);
-    void drawBox(float x1, float y1, float x2, float y2, QRgb colour);
-    void fillBox(float x1, float y1, float x2, float y2);
-    void fillBox(float x1, float y1, float x2, float y2, QRgb colour);
+    // Without a colour they draw in the drawing colour.
+    void drawLine(float x1, float y1, float x2, float y2,
+                  std::optional<QRgb> colour = std::nullopt);
+    void drawBox(float x1, float y1, float x2, float y2, std::optional<QRgb> colour = std::nullopt);
+    void fillBox(float x1, float y1, float x2, float y2, std::optional<QRgb> colour = std::nullopt);
     void plot(float x, float y);
     void lineTo(float x, float y);
     // Text in the program's UTF-8; numbers are handed in as numText plus one blank.
@@ -48,10 +50,6 @@ class ChartCanvas : public QWidget {
     // The kept image, as large as the drawing area in logical pixels.
     QImage image() const;
 
-    QRgb backColour() const { return back_; }
-    QRgb drawingColour() const { return drawing_; }
-    QRgb fillColour() const { return fill_; }
-    bool persistent() const { return persistent_; }
     float currentX() const {
         resolveAdvance();
         return curX_;
@@ -75,6 +73,8 @@ class ChartCanvas : public QWidget {
 
   private:
     void add(Op op);
+    // The current user scale on the box as it is now sized.
+    ScaleMap scaleMap() const;
     void render(QPainter& p, QSizeF size) const;
     void reachScreen();
     void resolveAdvance() const;

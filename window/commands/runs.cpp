@@ -25,18 +25,11 @@ void store(Form1& f, const RunStats& s) {
     f.over500 = s.over500;
 }
 
-void fill(ChartCanvas& canvas, const ChartBox& box) {
-    if (box.colour)
-        canvas.fillBox(box.x1, box.y1, box.x2, box.y2, *box.colour);
-    else
-        canvas.fillBox(box.x1, box.y1, box.x2, box.y2);
-}
-
 void drawHistogram(ChartCanvas& canvas, const RunStats& stats) {
     const Histogram h = histogram(stats);
     canvas.setScale(h.width, h.height);
     canvas.clear();
-    for (const ChartBox& bar : h.bars) fill(canvas, bar);
+    for (const ChartBox& bar : h.bars) canvas.fillBox(bar.x1, bar.y1, bar.x2, bar.y2, bar.colour);
 }
 
 } // namespace
@@ -63,7 +56,8 @@ void Form1::Texttemperatur() {
     // The chart comes before the report in this view.
     Picture1->setScale(t.width, t.height);
     Picture1->clear();
-    for (const ChartBox& bar : t.bars) fill(*Picture1, bar);
+    for (const ChartBox& bar : t.bars)
+        Picture1->fillBox(bar.x1, bar.y1, bar.x2, bar.y2, bar.colour);
     if (t.line) Picture1->drawLine(t.line->x1, t.line->y1, t.line->x2, t.line->y2, t.line->colour);
     setText5(temperatureReport(t.n, t.temperature, over500));
 }
