@@ -27,8 +27,48 @@ void setBack(QWidget* w, QRgb colour) {
     w->setAutoFillBackground(true);
 }
 
+template <typename W> W* named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QLabel* newLabel(QWidget* client, const char* name, int l, int t, int w, int h,
+                 const QString& caption, bool centred) {
+    auto* lab = named(new QLabel(caption, client), name);
+    placeTwips(lab, l, t, w, h);
+    if (centred) lab->setAlignment(Qt::AlignCenter);
+    return lab;
+}
+
+QLineEdit* newLineBox(QWidget* client, const char* name, int l, int t, int w, int h,
+                      const QString& text, bool centred) {
+    auto* box = named(new QLineEdit(text, client), name);
+    placeTwips(box, l, t, w, h);
+    if (centred) box->setAlignment(Qt::AlignCenter);
+    return box;
+}
+
+QScrollBar* newScrollBar(QWidget* client, const char* name, int l, int t, int w, int h, int min,
+                         int max, int value) {
+    auto* bar = named(new QScrollBar(Qt::Horizontal, client), name);
+    placeTwips(bar, l, t, w, h);
+    bar->setRange(min, max);
+    bar->setValue(value);
+    bar->setSingleStep(1);
+    bar->setPageStep(10);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    return bar;
+}
+
+// Screen readers name a box and its scroll bar after the caption beside them.
+void nameAfter(const QString& caption, QWidget* box, QWidget* bar) {
+    box->setAccessibleName(caption);
+    bar->setAccessibleName(caption);
+}
+
 } // namespace
 
+// The groups are built in this order, which is also the order of Tab and of stacking.
 void Form1::buildControls() {
     setWindowTitle(QStringLiteral("Strukton"));
     auto* client = new QWidget(this);
@@ -42,35 +82,14 @@ void Form1::buildControls() {
     client->setFont(small);
     setCentralWidget(client);
 
-    auto named = [](auto* w, const char* name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
-    auto label = [&](const char* name, int l, int t, int w, int h, const QString& caption,
-                     bool centred) {
-        auto* lab = named(new QLabel(caption, client), name);
-        placeTwips(lab, l, t, w, h);
-        if (centred) lab->setAlignment(Qt::AlignCenter);
-        return lab;
-    };
-    auto line = [&](const char* name, int l, int t, int w, int h, const QString& text,
-                    bool centred) {
-        auto* box = named(new QLineEdit(text, client), name);
-        placeTwips(box, l, t, w, h);
-        if (centred) box->setAlignment(Qt::AlignCenter);
-        return box;
-    };
-    auto scroll = [&](const char* name, int l, int t, int w, int h, int min, int max, int value) {
-        auto* bar = named(new QScrollBar(Qt::Horizontal, client), name);
-        placeTwips(bar, l, t, w, h);
-        bar->setRange(min, max);
-        bar->setValue(value);
-        bar->setSingleStep(1);
-        bar->setPageStep(10);
-        bar->setFocusPolicy(Qt::StrongFocus);
-        return bar;
-    };
+    buildRaster(client);
+    buildParameters(client);
+    buildCharts(client);
+    buildReportAndInput(client);
+    buildCreditAndThreshold(client);
+}
 
+void Form1::buildRaster(QWidget* client) {
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setPointSizeF(6);
 
@@ -84,20 +103,42 @@ void Form1::buildControls() {
     zeigstr->setReadOnly(true);
     zeigstr->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     zeigstr->setPlainText(QStringLiteral("(Text)\n"));
+    zeigstr->setAccessibleName(QStringLiteral("Raster der Folge"));
+}
 
-    Label1 = label("Label1", 360, 720, 1215, 255, QStringLiteral("Start ="), true);
-    Text1 = line("Text1", 1680, 720, 855, 285, QStringLiteral("0"), true);
-    HScroll1 = scroll("HScroll1", 360, 1080, 2175, 255, 0, 50, 0);
-    Label2 = label("Label2", 360, 1560, 1215, 255, QStringLiteral("Breite ="), true);
-    Text2 = line("Text2", 1680, 1560, 855, 285, QStringLiteral("23"), false);
-    HScroll2 = scroll("HScroll2", 360, 1920, 2175, 255, 2, 150, 23);
-    Label3 = label("Label3", 360, 2400, 1215, 255, QStringLiteral("Fensterbreite ="), true);
-    Text3 = line("Text3", 1680, 2400, 855, 285, QStringLiteral("23"), false);
-    HScroll3 = scroll("HScroll3", 360, 2760, 2175, 255, 1, 120, 23);
-    Label4 = label("Label4", 360, 3240, 1215, 255, QStringLiteral("Fensterhöhe ="), true);
-    Text4 = line("Text4", 1680, 3240, 855, 285, QStringLiteral("73"), false);
-    HScroll4 = scroll("HScroll4", 360, 3600, 2175, 255, 2, 100, 73);
+// The four parameter scroll bars with their captions and boxes.
+void Form1::buildParameters(QWidget* client) {
+    Label1 = newLabel(client, "Label1", 360, 720, 1215, 255, QStringLiteral("Start ="), true);
+    Text1 = newLineBox(client, "Text1", 1680, 720, 855, 285, QStringLiteral("0"), true);
+    HScroll1 = newScrollBar(client, "HScroll1", 360, 1080, 2175, 255, 0, 50, 0);
+    Label2 = newLabel(client, "Label2", 360, 1560, 1215, 255, QStringLiteral("Breite ="), true);
+    Text2 = newLineBox(client, "Text2", 1680, 1560, 855, 285, QStringLiteral("23"), false);
+    HScroll2 = newScrollBar(client, "HScroll2", 360, 1920, 2175, 255, 2, 150, 23);
+    Label3 =
+        newLabel(client, "Label3", 360, 2400, 1215, 255, QStringLiteral("Fensterbreite ="), true);
+    Text3 = newLineBox(client, "Text3", 1680, 2400, 855, 285, QStringLiteral("23"), false);
+    HScroll3 = newScrollBar(client, "HScroll3", 360, 2760, 2175, 255, 1, 120, 23);
+    Label4 =
+        newLabel(client, "Label4", 360, 3240, 1215, 255, QStringLiteral("Fensterhöhe ="), true);
+    Text4 = newLineBox(client, "Text4", 1680, 3240, 855, 285, QStringLiteral("73"), false);
+    HScroll4 = newScrollBar(client, "HScroll4", 360, 3600, 2175, 255, 2, 100, 73);
 
+    // The names beside Label2 follow its caption, which the panels change.
+    nameAfter(Label1->text(), Text1, HScroll1);
+    nameAfter(Label2->text(), Text2, HScroll2);
+    nameAfter(Label3->text(), Text3, HScroll3);
+    nameAfter(Label4->text(), Text4, HScroll4);
+
+    // Change events arrive at once, also when a new range moves a value, so the nested
+    // refresh of a panel step happens in the middle of that step.
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+    connect(HScroll2, &QScrollBar::valueChanged, this, [this] { HScroll2_Change(); });
+    connect(HScroll3, &QScrollBar::valueChanged, this, [this] { HScroll3_Change(); });
+    connect(HScroll4, &QScrollBar::valueChanged, this, [this] { HScroll4_Change(); });
+}
+
+// The chart, the progress box and the coordinate readout.
+void Form1::buildCharts(QWidget* client) {
     Picture1 = named(new ChartCanvas(client, 0xFFFFFF, 0x808080, 0x404040, true), "Picture1");
     placeTwips(Picture1, 360, 2880, 8655, 5895);
     Picture1->setScale(0.9994186f, 1.0f);
@@ -114,12 +155,20 @@ void Form1::buildControls() {
     placeTwips(Picture3, 7440, 9840, 1695, 375);
     Picture3->hide();
 
+    Picture1->setAccessibleName(QStringLiteral("Diagramm"));
+    Picture2->setAccessibleName(QStringLiteral("Fortschritt"));
+    Picture3->setAccessibleName(QStringLiteral("Zeigerposition im Diagramm"));
+}
+
+// The report box, which also takes typed input, and its accept label.
+void Form1::buildReportAndInput(QWidget* client) {
     Text5 = named(new QPlainTextEdit(client), "Text5");
     placeTwips(Text5, 2640, 9240, 3855, 975);
     Text5->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text5->setTabChangesFocus(true);
     Text5->setPlainText(QStringLiteral("Text5"));
     Text5->hide();
+    Text5->setAccessibleName(QStringLiteral("Bericht und Eingabe"));
     // The input panels widen Text5 to 6500 twips, over the readout's place: the readout and
     // the progress box stay on top of it, so the chart views never lose them.
     Picture3->raise();
@@ -132,8 +181,12 @@ void Form1::buildControls() {
     setBack(Label6, 0xC0FFC0);
     Label6->onClick = [this] { Label6_Click(); };
     Label6->hide();
+}
 
-    Text7 = line("Text7", 120, 9000, 1335, 255, QStringLiteral("Strukton 2026"), true);
+// The foot of the left column: the credit line and the random source's threshold controls.
+void Form1::buildCreditAndThreshold(QWidget* client) {
+    Text7 =
+        newLineBox(client, "Text7", 120, 9000, 1335, 255, QStringLiteral("Strukton 2026"), true);
     Text7->setFrame(false);
     Text7->setReadOnly(true);
     Text7->setFocusPolicy(Qt::ClickFocus); // a credit line, not a stop on the way with Tab
@@ -142,36 +195,12 @@ void Form1::buildControls() {
         pal.setColor(QPalette::Base, pal.color(QPalette::Button));
         Text7->setPalette(pal);
     }
-
-    Label5 = label("Label5", 240, 9600, 1455, 255, QStringLiteral("Label5"), false);
-    Text6 = line("Text6", 1800, 9600, 735, 285, QStringLiteral("50"), false);
-    HScroll5 = scroll("HScroll5", 240, 9960, 2295, 255, 1, 99, 50);
-
-    // Names for screen readers: the caption beside a box or scroll bar, or what it shows.
-    // The ones beside Label2 follow its caption, which the panels change.
-    zeigstr->setAccessibleName(QStringLiteral("Raster der Folge"));
-    for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(HScroll1)})
-        w->setAccessibleName(Label1->text());
-    for (QWidget* w : {static_cast<QWidget*>(Text2), static_cast<QWidget*>(HScroll2)})
-        w->setAccessibleName(Label2->text());
-    for (QWidget* w : {static_cast<QWidget*>(Text3), static_cast<QWidget*>(HScroll3)})
-        w->setAccessibleName(Label3->text());
-    for (QWidget* w : {static_cast<QWidget*>(Text4), static_cast<QWidget*>(HScroll4)})
-        w->setAccessibleName(Label4->text());
-    for (QWidget* w : {static_cast<QWidget*>(Text6), static_cast<QWidget*>(HScroll5)})
-        w->setAccessibleName(QStringLiteral("Schwelle in % ="));
-    Picture1->setAccessibleName(QStringLiteral("Diagramm"));
-    Picture2->setAccessibleName(QStringLiteral("Fortschritt"));
-    Picture3->setAccessibleName(QStringLiteral("Zeigerposition im Diagramm"));
-    Text5->setAccessibleName(QStringLiteral("Bericht und Eingabe"));
     Text7->setAccessibleName(Text7->text());
 
-    // Change events arrive at once, also when a new range moves a value, so the nested
-    // refresh of a panel step happens in the middle of that step.
-    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
-    connect(HScroll2, &QScrollBar::valueChanged, this, [this] { HScroll2_Change(); });
-    connect(HScroll3, &QScrollBar::valueChanged, this, [this] { HScroll3_Change(); });
-    connect(HScroll4, &QScrollBar::valueChanged, this, [this] { HScroll4_Change(); });
+    Label5 = newLabel(client, "Label5", 240, 9600, 1455, 255, QStringLiteral("Label5"), false);
+    Text6 = newLineBox(client, "Text6", 1800, 9600, 735, 285, QStringLiteral("50"), false);
+    HScroll5 = newScrollBar(client, "HScroll5", 240, 9960, 2295, 255, 1, 99, 50);
+    nameAfter(QStringLiteral("Schwelle in % ="), Text6, HScroll5);
     connect(HScroll5, &QScrollBar::valueChanged, this, [this] { HScroll5_Change(); });
 }
 

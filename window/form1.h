@@ -174,8 +174,14 @@ class Form1 : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void buildControls(); // window/controls.cpp
-    void buildMenus();    // window/controls.cpp
+    // ---- building the controls, one group at a time, and the menus (window/controls.cpp) ----
+    void buildControls();
+    void buildRaster(QWidget* client);
+    void buildParameters(QWidget* client);
+    void buildCharts(QWidget* client);
+    void buildReportAndInput(QWidget* client);
+    void buildCreditAndThreshold(QWidget* client);
+    void buildMenus();
 
     // The random source's one series for the whole run of the program (window/commands/random.cpp).
     RandomSeries randomSeries;
