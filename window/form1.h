@@ -3,6 +3,9 @@
 #include "core/cells.h"
 #include "core/tag.h"
 #include "sources/random.h"
+// The commands place controls in twips and fill boxes through these two small units.
+#include "window/textedge.h"
+#include "window/twips.h"
 
 #include <QMainWindow>
 #include <QString>
