@@ -1,6 +1,7 @@
-#include "window/form1.h"
-#include "views/correlation.h"
+#include "views/autocorrelation.h"
+#include "views/pattern.h"
 #include "window/chartcanvas.h"
+#include "window/form1.h"
 
 #include <QScrollBar>
 #include <QtTest>
