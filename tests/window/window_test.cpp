@@ -122,8 +122,10 @@ void WindowTest::stateAfterStartUp() {
     QCOMPARE(f.Picture1->scaleWidth(), 0.9994186f);
     QCOMPARE(f.Picture1->scaleHeight(), 1.0f);
     QCOMPARE(f.Picture1->cursor().shape(), Qt::CrossCursor);
-    QCOMPARE(f.palette().color(QPalette::Window), f.palette().color(QPalette::Window));
+    // The window's back colour, as painted where no control lies.
     QCOMPARE(f.centralWidget()->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+    const QImage client = f.centralWidget()->grab().toImage();
+    QCOMPARE(client.pixel(5, 5) & 0xFFFFFF, 0xC0C0C0u);
 }
 
 void WindowTest::menusInOrder() {
