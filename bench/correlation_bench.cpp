@@ -1,6 +1,7 @@
 // The correlation views must follow the "Weite =" scroll bar live: the cell-by-cell loops
 // beside the packed kernels that the window uses, on the same random sequence.
-#include "views/correlation.h"
+#include "views/autocorrelation.h"
+#include "views/pattern.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,6 @@
 #include "sources/arecibo.h"
 #include "views/runs.h"
+#include "views/temperature.h"
 
 #include <benchmark/benchmark.h>
 

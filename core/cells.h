@@ -12,6 +12,10 @@ inline constexpr std::uint8_t codeZero = 198;
 
 using Cells = std::array<std::uint8_t, cellCount>;
 
+// The correlation views and the pattern grammar count on a ring of 4000 places, one fewer
+// than there are cells.
+inline constexpr int ringLength = cellCount - 1;
+
 // Counts per run length or change distance (first index 0 to 500) and kind (second index);
 // row 0 holds the totals.
 inline constexpr int runRows = 501;

@@ -2,7 +2,7 @@
 // typed pattern text. The fast search must score every position exactly like the
 // cell-by-cell loop, and the scores stay within -n .. n.
 #include "sources/typed.h"
-#include "views/correlation.h"
+#include "views/pattern.h"
 
 #include <cstddef>
 #include <cstdint>

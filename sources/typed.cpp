@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int ringLength = 4000;
-
 // Lays the emitted symbols into cells 0, 1, 2 ... The sequence has no cell beyond 4000:
 // symbols past it are dropped, so the first 4001 are kept and the rest of the typed text
 // simply has no effect (it stays in the input box).

@@ -1,5 +1,7 @@
 #include "raster.h"
 
+#include "core/linebreak.h"
+
 std::string rasterText(const Cells& cells, int start, int breite) {
     std::string text;
     if (start < 0) start = 0;
@@ -10,7 +12,7 @@ std::string rasterText(const Cells& cells, int start, int breite) {
         text += static_cast<char>(cells[static_cast<std::size_t>(i)]);
         ++column;
         if (column > breite) {
-            text += "\r\n";
+            text += lineBreak;
             column = 1;
         }
     }

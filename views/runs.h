@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/cells.h"
-#include "core/colours.h"
 
 #include <cstdint>
 #include <optional>
@@ -55,43 +54,6 @@ Histogram histogram(const RunStats& stats);
 std::string runReport(const RunStats& stats);
 std::string changeReport(const RunStats& stats);
 
-// ---- text temperature ----
-
-// The run counts by rank: index 0 unused, 1 to 2 * maxLength. `marker` is 1 where the count
-// is of runs of ones, 0 for runs of zeros.
-struct RankedCounts {
-    std::vector<float> value;
-    std::vector<std::uint8_t> marker;
-};
-
-// For each length in turn the count of the ones, then of the zeros, sorted by falling count;
-// equal counts keep that order.
-RankedCounts rankCounts(const RunTable& runTable, int maxLength);
-
-struct LineFit {
-    double a = 0; // intercept
-    double b = 0; // slope
-};
-
-// Least squares over the points (i, logCount[i]), i = 1 to n.
-LineFit fitLogCounts(const std::vector<float>& logCount, int n);
-
-struct ChartLine {
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    std::uint32_t colour = colour::magenta;
-};
-
-struct TextTemperature {
-    RankedCounts ranked; // values are the logarithms for ranks 1 to n
-    int n = 0;           // ranks with a count of at least 1
-    double top = 0;      // baseline of the bars
-    LineFit fit;
-    float temperature = 1;
-    float width = 0, height = 0;
-    std::vector<ChartBox> bars;
-    std::optional<ChartLine> line;
-};
-
-TextTemperature textTemperature(const RunTable& runTable, int maxLength);
-
-std::string temperatureReport(int n, float temperature, std::uint8_t over500);
+// The lines of a run-statistics report joined with CR LF. When a length or distance was held
+// at 500 (over500 is 1), a note on it ends the report, in all three views alike.
+std::string statsReport(std::vector<std::string> lines, std::uint8_t over500);

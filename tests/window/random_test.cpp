@@ -1,7 +1,7 @@
-#include "window/form1.h"
-#include "sources/random.h"
+#include "support/sequences.h"
 #include "views/raster.h"
 #include "window/chartcanvas.h"
+#include "window/form1.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +27,6 @@ class RandomTest : public QObject {
     void shareOfOnes();
     void drawsFollowTheSeries();
     void sameCommandsSameSequences();
-    void seriesNeverReachesOne();
     void zufallShowsThresholdControls();
     void thresholdKeepsAuswahl();
     void structureViewComesBack();
@@ -58,23 +57,31 @@ void RandomTest::shareOfOnes() {
 }
 
 // Each call takes the next 4001 numbers of the one series, the first for cell 0, and
-// compares them with the threshold as a share.
+// compares them with the threshold as a share. The series begins .716, .211, .854, .780 ...,
+// goes on .821, .301, .115, .165 ... after the first draw and .038, .395, .514, .465 ...
+// after the second (the kernel test pins its first numbers).
 void RandomTest::drawsFollowTheSeries() {
     Form1 f;
-    RandomSeries series;
     f.Zufall();
-    for (std::size_t i = 0; i < f.cells.size(); ++i)
-        QCOMPARE(f.cells[i], series.next() < 0.5 ? codeOne : codeZero);
-    const Cells first = f.cells;
+    QCOMPARE(fixture::notation(f.cells, 0, 24), std::string("010000010000000001100010"));
     f.Zufall();
-    QVERIFY(f.cells != first);
+    QCOMPARE(fixture::notation(f.cells, 0, 24), std::string("011111001100010010100101"));
     f.HScroll5->setValue(37);
-    Cells want{};
-    for (int call = 0; call < 2; ++call)
-        for (std::size_t i = 0; i < want.size(); ++i)
-            want[i] =
-                static_cast<double>(series.next()) < (call == 0 ? 0.5 : 0.37) ? codeOne : codeZero;
-    QVERIFY(f.cells == want);
+    QCOMPARE(fixture::notation(f.cells, 0, 24), std::string("100000000011110000000000"));
+
+    // The first draw again, at 37 % in a window of its own: the same numbers against a lower
+    // threshold keep a one only where 50 % had one.
+    Form1 g;
+    g.HScroll5->setValue(37);
+    Form1 h;
+    h.Zufall();
+    int kept = 0;
+    for (std::size_t i = 0; i < g.cells.size(); ++i) {
+        if (g.cells[i] != codeOne) continue;
+        QCOMPARE(h.cells[i], codeOne);
+        ++kept;
+    }
+    QVERIFY(kept > 0 && kept < ones(h.cells));
 }
 
 void RandomTest::sameCommandsSameSequences() {
@@ -93,19 +100,6 @@ void RandomTest::sameCommandsSameSequences() {
     Form1 two;
     QVERIFY(session(one) == session(two));
     QCOMPARE(one.text5(), two.text5());
-}
-
-void RandomTest::seriesNeverReachesOne() {
-    RandomSeries series;
-    float low = 1, high = 0;
-    for (int i = 0; i < 200000; ++i) {
-        const float r = series.next();
-        QVERIFY(r >= 0.0f && r < 1.0f);
-        low = std::min(low, r);
-        high = std::max(high, r);
-    }
-    QVERIFY(low < 0.001f);
-    QVERIFY(high > 0.999f);
 }
 
 void RandomTest::zufallShowsThresholdControls() {

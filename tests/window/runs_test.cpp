@@ -1,6 +1,6 @@
-#include "window/form1.h"
-#include "views/runs.h"
+#include "support/sequences.h"
 #include "window/chartcanvas.h"
+#include "window/form1.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -8,35 +8,25 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
+#include <utility>
+
+using fixture::repeat;
+using fixture::stretch;
 
 namespace {
 
-// A sequence holding `bits` ("1"/"0") from cell `at` on. The cells around the stretch hold
-// the other symbol, so a count that reads past either end closes a run it must not close.
-Cells stretch(const std::string& bits, int at = 0) {
-    Cells c{};
-    auto code = [](bool one) { return one ? codeOne : codeZero; };
-    const bool firstOne = bits.front() == '1';
-    const bool lastOne = bits.back() == '1';
-    for (int i = 0; i < at; ++i) c[static_cast<std::size_t>(i)] = code(!firstOne);
-    for (std::size_t k = 0; k < bits.size(); ++k)
-        c[static_cast<std::size_t>(at) + k] = code(bits[k] == '1');
-    for (std::size_t i = static_cast<std::size_t>(at) + bits.size(); i < c.size(); ++i)
-        c[i] = code(!lastOne);
-    return c;
-}
-
-std::string repeat(char symbol, int n) {
-    return std::string(static_cast<std::size_t>(n), symbol);
-}
-
 using Command = void (Form1::*)();
 
-Command commandOf(const QString& view) {
-    if (view == "lauf") return &Form1::Lauflänge;
-    if (view == "temp") return &Form1::Texttemperatur;
-    return &Form1::Wechselabstand;
-}
+// A view of the run statistics: the command that shows it and the tag it leaves in Anzeige.
+struct View {
+    Command command = nullptr;
+    const char* tag = "";
+};
+
+const View runsView{&Form1::Lauflänge, "lauf"};
+const View temperatureView{&Form1::Texttemperatur, "temp"};
+const View changesView{&Form1::Wechselabstand, "wech"};
 
 // Writes the stretch, shows the view (run panel: both scroll bars reach 4000), moves the
 // scroll bars to the stretch and chooses the view once more.
@@ -80,17 +70,14 @@ constexpr auto Line = ChartCanvas::Op::Line;
 } // namespace
 
 Q_DECLARE_METATYPE(Box)
+Q_DECLARE_METATYPE(View)
+using Trigger = std::function<void(Form1&)>;
+Q_DECLARE_METATYPE(Trigger)
 
 class RunsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void runCount_data();
-    void runCount();
-    void changeScan_data();
-    void changeScan();
-    void rankedCountsKeepOrder();
-    void fitOfWorkedExample();
     void reports_data();
     void reports();
     void nothingClosedSinceStartUp();
@@ -109,207 +96,62 @@ class RunsTest : public QObject {
     void readoutOverBars();
 };
 
-// Expected non-zero table cells as triples (length, column, count).
-using Cells3 = QList<int>;
-
-namespace {
-
-void addCountColumns() {
-    QTest::addColumn<QString>("bits");
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("breite");
-    QTest::addColumn<Cells3>("entries");
-    QTest::addColumn<int>("total1");
-    QTest::addColumn<int>("total0");
-    QTest::addColumn<int>("topLength");
-    QTest::addColumn<int>("topSymbol");
-    QTest::addColumn<int>("topCount");
-    QTest::addColumn<int>("maxLength");
-    QTest::addColumn<int>("over500");
-}
-
-void checkCount(const RunStats& s) {
-    QFETCH(Cells3, entries);
-    QFETCH(int, total1);
-    QFETCH(int, total0);
-    QFETCH(int, topLength);
-    QFETCH(int, topSymbol);
-    QFETCH(int, topCount);
-    QFETCH(int, maxLength);
-    QFETCH(int, over500);
-    RunTable want{};
-    for (qsizetype k = 0; k + 2 < entries.size(); k += 3)
-        want[static_cast<std::size_t>(entries[k])][static_cast<std::size_t>(entries[k + 1])] =
-            static_cast<float>(entries[k + 2]);
-    want[0][1] = static_cast<float>(total1);
-    want[0][0] = static_cast<float>(total0);
-    for (std::size_t L = 0; L < want.size(); ++L)
-        for (std::size_t c = 0; c < 2; ++c)
-            QVERIFY2(s.runTable[L][c] == want[L][c],
-                     qPrintable(QString("runTable(%1, %2) = %3, want %4")
-                                    .arg(L)
-                                    .arg(c)
-                                    .arg(s.runTable[L][c])
-                                    .arg(want[L][c])));
-    QCOMPARE(int{s.topLength}, topLength);
-    QCOMPARE(int{s.topSymbol}, topSymbol);
-    QCOMPARE(s.topCount, static_cast<float>(topCount));
-    QCOMPARE(int{s.maxLength}, maxLength);
-    QCOMPARE(int{s.over500}, over500);
-}
-
-} // namespace
-
-// A previous count left topLength 7 and topSymbol 1; they stay only when no run closes.
-void RunsTest::runCount_data() {
-    addCountColumns();
-    QTest::newRow("two pairs close, last pair open")
-        << "1100110011" << 0 << 9 << Cells3{2, 1, 2, 2, 0, 2} << 4 << 4 << 2 << 1 << 2 << 2 << 0;
-    QTest::newRow("final zero not counted")
-        << "1110" << 0 << 3 << Cells3{3, 1, 1} << 3 << 0 << 3 << 1 << 1 << 3 << 0;
-    QTest::newRow("equal symbols keep previous top")
-        << "11111" << 0 << 4 << Cells3{} << 0 << 0 << 7 << 1 << 0 << 0 << 0;
-    QTest::newRow("start beyond breite counts nothing")
-        << "1010101" << 5 << 3 << Cells3{} << 0 << 0 << 7 << 1 << 0 << 0 << 0;
-    QTest::newRow("stretch from start 3")
-        << "011100" << 3 << 8 << Cells3{1, 0, 1, 3, 1, 1} << 3 << 1 << 1 << 0 << 1 << 3 << 0;
-    QTest::newRow("closed run of 600 counted once at 500")
-        << QString::fromStdString(repeat('1', 600) + "0") << 0 << 600 << Cells3{500, 1, 1} << 500
-        << 0 << 500 << 1 << 1 << 500 << 1;
-    QTest::newRow("open run of 600 only sets the note")
-        << QString::fromStdString(repeat('0', 600)) << 0 << 599 << Cells3{} << 0 << 0 << 7 << 1 << 0
-        << 0 << 1;
-    QTest::newRow("tie: ones of length 1 got there first")
-        << "1001001" << 0 << 6 << Cells3{1, 1, 2, 2, 0, 2} << 2 << 4 << 1 << 1 << 2 << 2 << 0;
-    QTest::newRow("tie: zeros of length 2 got there first")
-        << "0010010" << 0 << 6 << Cells3{2, 0, 2, 1, 1, 2} << 2 << 4 << 2 << 0 << 2 << 2 << 0;
-}
-
-void RunsTest::runCount() {
-    QFETCH(QString, bits);
-    QFETCH(int, start);
-    QFETCH(int, breite);
-    // Cells before start hold the other symbol, so start itself must be where the count begins.
-    const Cells cells = stretch(bits.toStdString(), start > breite ? 0 : start);
-    checkCount(countRuns(cells, start, breite, 7, 1));
-}
-
-void RunsTest::changeScan_data() {
-    addCountColumns();
-    QTest::newRow("like changes 4 apart recorded at 2 and 3")
-        << "1100110011" << 0 << 9 << Cells3{2, 1, 1, 2, 0, 1, 3, 1, 1, 3, 0, 1} << 2 << 2 << 2 << 1
-        << 1 << 3 << 0;
-    QTest::newRow("alternating: 1->0 reaches 3 first")
-        << "1010101" << 0 << 6 << Cells3{1, 1, 3, 1, 0, 3} << 3 << 3 << 1 << 1 << 3 << 1 << 0;
-    QTest::newRow("0->1 counter armed first")
-        << "0011001100" << 0 << 9 << Cells3{2, 0, 1, 2, 1, 1, 3, 0, 1, 3, 1, 1} << 2 << 2 << 2 << 0
-        << 1 << 3 << 0;
-    QTest::newRow("second kind records the second run")
-        << "10001" << 0 << 4 << Cells3{1, 1, 1, 3, 0, 1} << 1 << 1 << 1 << 1 << 1 << 3 << 0;
-    QTest::newRow("no change keeps previous top")
-        << "0000" << 0 << 3 << Cells3{} << 0 << 0 << 7 << 1 << 0 << 0 << 0;
-    QTest::newRow("1, 300 zeros, 300 ones, 0: held at 500")
-        << QString::fromStdString("1" + repeat('0', 300) + repeat('1', 300) + "0") << 0 << 601
-        << Cells3{1, 1, 1, 300, 0, 1, 500, 1, 1} << 2 << 1 << 1 << 1 << 1 << 500 << 1;
-    QTest::newRow("open first run over 500 sets the note")
-        << QString::fromStdString(repeat('1', 600)) << 0 << 599 << Cells3{} << 0 << 0 << 7 << 1 << 0
-        << 0 << 1;
-}
-
-void RunsTest::changeScan() {
-    QFETCH(QString, bits);
-    QFETCH(int, start);
-    QFETCH(int, breite);
-    checkCount(scanChanges(stretch(bits.toStdString(), start), start, breite, 7, 1));
-}
-
-void RunsTest::rankedCountsKeepOrder() {
-    // 1 0 1 0 1 1 0 1: before sorting 2, 3, 1, 0 with the markers 1, 0, 1, 0.
-    const RunStats s = countRuns(stretch("10101101"), 0, 7, 0, 0);
-    RankedCounts r = rankCounts(s.runTable, s.maxLength);
-    QCOMPARE(r.value, (std::vector<float>{0, 3, 2, 1, 0}));
-    QCOMPARE(r.marker, (std::vector<std::uint8_t>{0, 0, 1, 1, 0}));
-
-    // Three counts of 2 and two of 1: each group keeps lengths rising, ones before zeros.
-    RunTable t{};
-    t[1] = {2, 1}; // zeros, ones
-    t[2] = {1, 2};
-    t[3] = {0, 2};
-    r = rankCounts(t, 3);
-    QCOMPARE(r.value, (std::vector<float>{0, 2, 2, 2, 1, 1, 0}));
-    QCOMPARE(r.marker, (std::vector<std::uint8_t>{0, 0, 1, 1, 1, 0, 0}));
-}
-
-void RunsTest::fitOfWorkedExample() {
-    const std::vector<float> logs{0, std::log(3.0f), std::log(2.0f), 0};
-    const LineFit fit = fitLogCounts(logs, 3);
-    QVERIFY(std::abs(fit.b - (-std::log(3.0) / 2)) < 1e-6);
-    QVERIFY(std::abs(fit.a - std::log(162.0) / 3) < 1e-6);
-    // Equal log counts lie on a flat line.
-    const LineFit flat = fitLogCounts({0, 1.5f, 1.5f, 1.5f}, 3);
-    QCOMPARE(flat.b, 0.0);
-    QCOMPARE(flat.a, 1.5);
-}
-
 void RunsTest::reports_data() {
-    QTest::addColumn<QString>("view");
+    QTest::addColumn<View>("view");
     QTest::addColumn<QString>("bits");
     QTest::addColumn<int>("breite");
     QTest::addColumn<QByteArray>("report");
     QTest::newRow("runs 1100110011")
-        << "lauf"
-        << "1100110011" << 9
+        << runsView << "1100110011" << 9
         << QByteArray("Die häufigste Lauflänge ist 2-mal die  1.\r\n"
                       "Sie tritt  2-mal auf.\r\n"
                       "Die höchste vorkommende Lauflänge beträgt  2\r\n"
                       "Das Gewicht beträgt 1:0 = 4: 4");
     QTest::newRow("runs with a closed run of 600")
-        << "lauf" << QString::fromStdString(repeat('1', 600) + "0") << 600
+        << runsView << QString::fromStdString(repeat("1", 600) + "0") << 600
         << QByteArray("Die häufigste Lauflänge ist 500-mal die  1.\r\n"
                       "Sie tritt  1-mal auf.\r\n"
                       "Die höchste vorkommende Lauflänge beträgt  500\r\n"
                       "Das Gewicht beträgt 1:0 = 500: 0\r\n"
                       "Es gibt Lauflängen über 500");
     QTest::newRow("changes 1100110011")
-        << "wech"
-        << "1100110011" << 9
+        << changesView << "1100110011" << 9
         << QByteArray("Der häufigste Wechselabstand ist 2 für 1->0.\r\n"
                       "Er tritt  1-mal auf.\r\n"
                       "Der größte vorkommende Wechselabstand ist  3\r\n"
                       "Es gibt  2 1->0- und  2 0->1-Wechsel");
     QTest::newRow("changes 0011001100 name 0->1")
-        << "wech"
-        << "0011001100" << 9
+        << changesView << "0011001100" << 9
         << QByteArray("Der häufigste Wechselabstand ist 2 für 0->1.\r\n"
                       "Er tritt  1-mal auf.\r\n"
                       "Der größte vorkommende Wechselabstand ist  3\r\n"
                       "Es gibt  2 1->0- und  2 0->1-Wechsel");
     QTest::newRow("changes 1, 300 zeros, 300 ones, 0")
-        << "wech" << QString::fromStdString("1" + repeat('0', 300) + repeat('1', 300) + "0") << 601
+        << changesView << QString::fromStdString("1" + repeat("0", 300) + repeat("1", 300) + "0")
+        << 601
         << QByteArray("Der häufigste Wechselabstand ist 1 für 1->0.\r\n"
                       "Er tritt  1-mal auf.\r\n"
                       "Der größte vorkommende Wechselabstand ist  500\r\n"
                       "Es gibt  2 1->0- und  1 0->1-Wechsel\r\n"
                       "Es gibt Lauflängen über 500");
-    QTest::newRow("temperature 10101101") << "temp"
-                                          << "10101101" << 7
+    QTest::newRow("temperature 10101101") << temperatureView << "10101101" << 7
                                           << QByteArray("Die Anzahl beträgt  3 .\r\n"
                                                         "Die Texttemperatur beträgt 1.72915");
     QTest::newRow("temperature with a run over 500")
-        << "temp" << QString::fromStdString("0" + repeat('1', 600) + "0") << 601
+        << temperatureView << QString::fromStdString("0" + repeat("1", 600) + "0") << 601
         << QByteArray("Die Anzahl beträgt  2 .\r\n"
                       "Die Texttemperatur beträgt 1\r\n"
                       "Es gibt Lauflängen über 500");
 }
 
 void RunsTest::reports() {
-    QFETCH(QString, view);
+    QFETCH(View, view);
     QFETCH(QString, bits);
     QFETCH(int, breite);
     QFETCH(QByteArray, report);
     Form1 f;
-    showStretch(f, commandOf(view), bits.toStdString(), 0, breite);
-    QVERIFY(f.Anzeige == view.toStdString());
+    showStretch(f, view.command, bits.toStdString(), 0, breite);
+    QVERIFY(f.Anzeige == view.tag);
     QCOMPARE(QByteArray::fromStdString(f.text5()), report);
 }
 
@@ -317,7 +159,7 @@ void RunsTest::nothingClosedSinceStartUp() {
     // No count has closed a run since start-up: the first lines name length 0 and symbol 0
     // (for the changes, the kind text of column 0).
     Form1 f;
-    f.cells = stretch(repeat('1', cellCount));
+    f.cells = stretch(repeat("1", cellCount));
     f.Lauflänge();
     QCOMPARE(QByteArray::fromStdString(f.text5()),
              QByteArray("Die häufigste Lauflänge ist 0-mal die  0.\r\n"
@@ -335,7 +177,7 @@ void RunsTest::nothingClosedSinceStartUp() {
 void RunsTest::topKeptWhenNothingCloses() {
     Form1 f;
     showStretch(f, &Form1::Lauflänge, "1100110011", 0, 9);
-    f.cells = stretch(repeat('0', cellCount));
+    f.cells = stretch(repeat("0", cellCount));
     f.Lauflänge();
     QCOMPARE(f.topLength, std::int16_t{2});
     QCOMPARE(f.topSymbol, std::int16_t{1});
@@ -479,29 +321,30 @@ void RunsTest::temperatureWithoutDefinedFit() {
 
 // A refresh is the same as choosing the view again, with the new start, end or sequence.
 void RunsTest::refreshThroughKennen_data() {
-    QTest::addColumn<QString>("view");
-    QTest::addColumn<QString>("trigger");
-    for (const char* view : {"lauf", "temp", "wech"})
-        for (const char* trigger : {"start", "breite", "sequence"})
-            QTest::newRow(qPrintable(QString("%1 after %2").arg(view, trigger)))
-                << QString(view) << QString(trigger);
+    QTest::addColumn<View>("view");
+    QTest::addColumn<Trigger>("trigger");
+    const std::pair<const char*, Trigger> triggers[] = {
+        {"start", [](Form1& f) { f.HScroll1->setValue(100); }},
+        {"breite", [](Form1& f) { f.HScroll2->setValue(3000); }},
+        // The threshold draws a new sequence.
+        {"sequence", [](Form1& f) { f.HScroll5->setValue(30); }},
+    };
+    for (const View& view : {runsView, temperatureView, changesView})
+        for (const auto& [name, trigger] : triggers)
+            QTest::newRow(qPrintable(QString("%1 after %2").arg(view.tag, name)))
+                << view << trigger;
 }
 
 void RunsTest::refreshThroughKennen() {
-    QFETCH(QString, view);
-    QFETCH(QString, trigger);
-    const Command command = commandOf(view);
+    QFETCH(View, view);
+    QFETCH(Trigger, trigger);
+    const Command command = view.command;
     Form1 f;
     (f.*command)();
     f.HScroll2->setValue(1000);
     const std::string before = f.text5();
     const auto opsBefore = f.Picture1->operations().size();
-    if (trigger == "start")
-        f.HScroll1->setValue(100);
-    else if (trigger == "breite")
-        f.HScroll2->setValue(3000);
-    else
-        f.HScroll5->setValue(30); // the threshold draws a new sequence
+    trigger(f);
     const std::string after = f.text5();
     QVERIFY(after != before || f.Picture1->operations().size() != opsBefore);
     const auto ops = f.Picture1->operations();
@@ -518,26 +361,26 @@ void RunsTest::refreshThroughKennen() {
 }
 
 void RunsTest::readoutOverBars_data() {
-    QTest::addColumn<QString>("view");
+    QTest::addColumn<View>("view");
     QTest::addColumn<float>("x");
     QTest::addColumn<float>("y");
     QTest::addColumn<QString>("reading");
     // 1100110011: two runs of each symbol of length 2, none of length 1 (topCount 2).
-    QTest::newRow("ones bar of length 2, at its top") << "lauf" << 2.7f << 0.1f << " 2  :  2 ";
-    QTest::newRow("zeros bar of length 2") << "lauf" << 3.0f << 0.1f << " 2  :  2 ";
-    QTest::newRow("empty length 1 at the baseline") << "lauf" << 1.7f << 2.05f << " 1  :  0 ";
+    QTest::newRow("ones bar of length 2, at its top") << runsView << 2.7f << 0.1f << " 2  :  2 ";
+    QTest::newRow("zeros bar of length 2") << runsView << 3.0f << 0.1f << " 2  :  2 ";
+    QTest::newRow("empty length 1 at the baseline") << runsView << 1.7f << 2.05f << " 1  :  0 ";
     // Distances 2 and 3 once each (topCount 1).
-    QTest::newRow("1->0 distance 3") << "wech" << 3.6f << 0.05f << " 3  :  1 ";
-    QTest::newRow("0->1 distance 2") << "wech" << 3.05f << 0.5f << " 2  :  1 ";
+    QTest::newRow("1->0 distance 3") << changesView << 3.6f << 0.05f << " 3  :  1 ";
+    QTest::newRow("0->1 distance 2") << changesView << 3.05f << 0.5f << " 2  :  1 ";
 }
 
 void RunsTest::readoutOverBars() {
-    QFETCH(QString, view);
+    QFETCH(View, view);
     QFETCH(float, x);
     QFETCH(float, y);
     QFETCH(QString, reading);
     Form1 f;
-    showStretch(f, commandOf(view), "1100110011", 0, 9);
+    showStretch(f, view.command, "1100110011", 0, 9);
     f.Picture1_MouseMove(x, y);
     QCOMPARE(f.Picture3->printedText(), reading);
 }

@@ -1,11 +1,11 @@
-#include "sources/typed.h"
+#include "support/sequences.h"
+#include "support/window.h"
 #include "views/raster.h"
 #include "window/chartcanvas.h"
 #include "window/clicklabel.h"
 #include "window/form1.h"
 #include "window/twips.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,18 +13,13 @@
 #include <QtTest>
 
 #include <cstdint>
+#include <functional>
+#include <map>
+
+using fixture::choose;
+using fixture::notation;
 
 namespace {
-
-// Symbols as the data file writes them: "1" for codeOne, "0" for codeZero.
-std::string fileNotation(const Cells& cells, int from, int count) {
-    std::string s;
-    for (int i = from; i < from + count; ++i) {
-        const auto c = cells[static_cast<std::size_t>(i)];
-        s += c == codeOne ? '1' : c == codeZero ? '0' : '?';
-    }
-    return s;
-}
 
 // A reproducible, non-periodic string over the given alphabet.
 std::string scrambled(int length, std::string_view alphabet, std::uint32_t seed) {
@@ -36,20 +31,17 @@ std::string scrambled(int length, std::string_view alphabet, std::uint32_t seed)
     return s;
 }
 
-void choose(Form1& f, const QString& command) {
-    auto* action = f.findChild<QAction*>(command);
-    QVERIFY2(action, qPrintable(command));
-    action->trigger();
-}
+// How the user leaves the input panel.
+using Leave = std::function<void(Form1&)>;
 
 } // namespace
+
+Q_DECLARE_METATYPE(Leave)
 
 class TypedTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void patternGrammar_data();
-    void patternGrammar();
     void commandsOpenInputPanel_data();
     void commandsOpenInputPanel();
     void dataAcceptance_data();
@@ -62,34 +54,6 @@ class TypedTest : public QObject {
     void readoutStaysOnTop_data();
     void readoutStaysOnTop();
 };
-
-void TypedTest::patternGrammar_data() {
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QByteArray>("muster");
-    auto stars = [](int n) { return QByteArray(n, '*'); };
-    QTest::newRow("H3L") << QByteArray("H3L") << QByteArray("1***0");
-    QTest::newRow("zero wildcards become one") << QByteArray("L0H") << QByteArray("0*1");
-    QTest::newRow("4000 is 0, becomes one") << QByteArray("L4000H") << QByteArray("0*1");
-    QTest::newRow("4005 is 5") << QByteArray("L4005H") << QByteArray("0*****1");
-    QTest::newRow("leading run") << QByteArray("12H") << stars(12) + "1";
-    QTest::newRow("trailing digits dropped") << QByteArray("H12") << QByteArray("1");
-    QTest::newRow("blank inside a run") << QByteArray("1 2L") << stars(12) + "0";
-    QTest::newRow("line break and h inside a run") << QByteArray("1\r\nh2L") << stars(12) + "0";
-    QTest::newRow("lower case counts nothing") << QByteArray("hl") << QByteArray();
-    QTest::newRow("each letter ends its run") << QByteArray("2L3H") << QByteArray("**0***1");
-    // 10^5 is a multiple of 4000, so only the last five digits matter: 67890 mod 4000 = 3890.
-    QTest::newRow("30 digits") << QByteArray("123456789012345678901234567890H")
-                               << stars(3890) + "1";
-    QTest::newRow("20 nines") << QByteArray(20, '9') + "L" << stars(3999) + "0";
-    QTest::newRow("multiple of 4000 beyond 32 bits")
-        << QByteArray("8000000000000H") << QByteArray("*1");
-}
-
-void TypedTest::patternGrammar() {
-    QFETCH(QByteArray, text);
-    QFETCH(QByteArray, muster);
-    QCOMPARE(patternFromText(text.toStdString()), muster.toStdString());
-}
 
 void TypedTest::commandsOpenInputPanel_data() {
     QTest::addColumn<QString>("command");
@@ -213,9 +177,9 @@ void TypedTest::dataAcceptance() {
     } else {
         const std::string want = period.toStdString();
         const int n = static_cast<int>(want.size());
-        QCOMPARE(fileNotation(f.cells, 0, n), want);
+        QCOMPARE(notation(f.cells, 0, n), want);
         for (int p = 0; p < cellCount; ++p)
-            QCOMPARE(fileNotation(f.cells, p, 1)[0], want[static_cast<std::size_t>(p % n)]);
+            QCOMPARE(notation(f.cells, p, 1)[0], want[static_cast<std::size_t>(p % n)]);
     }
     // Data input never changes the pattern; the refresh rebuilt the raster from the new cells.
     QCOMPARE(f.muster, std::string("10*******01"));
@@ -242,10 +206,12 @@ void TypedTest::longInput_data() {
         << "bit" << QByteArray::fromStdString(more) << QByteArray::fromStdString(more).left(4001);
 
     // 501 characters of mode 4 make 4008 symbols; the last character is cut after its first.
-    const std::string chars = scrambled(501, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 3);
+    // Each character gives its eight bits, highest first, a set bit as "0".
+    const std::map<char, QByteArray> bits{
+        {'A', "10111110"}, {'B', "10111101"}, {'C', "10111100"}, {'a', "10011110"}};
+    const std::string chars = scrambled(501, "ABCa", 3);
     QByteArray symbols;
-    for (char c : chars)
-        for (int bit = 7; bit >= 0; --bit) symbols += (c >> bit) & 1 ? '0' : '1';
+    for (char c : chars) symbols += bits.at(c);
     QTest::newRow("501 characters keep 4001 symbols")
         << "A_zeichen" << QByteArray::fromStdString(chars) << symbols.left(4001);
 }
@@ -261,7 +227,7 @@ void TypedTest::longInput() {
     f.setText5(typed.toStdString());
     f.Label6_Click();
 
-    QCOMPARE(fileNotation(f.cells, 0, cellCount), symbols.toStdString());
+    QCOMPARE(notation(f.cells, 0, cellCount), symbols.toStdString());
     // The typed text itself is kept whole in the box.
     QCOMPARE(f.text5(), typed.toStdString());
 }
@@ -308,9 +274,9 @@ void TypedTest::typedWithKeyboard() {
                              "11110010"
                              "11110101"
                              "10111101";
-    QCOMPARE(fileNotation(f.cells, 0, 32), want);
-    QCOMPARE(fileNotation(f.cells, 3968, 32), want);
-    QCOMPARE(fileNotation(f.cells, 4000, 1), std::string("1"));
+    QCOMPARE(notation(f.cells, 0, 32), want);
+    QCOMPARE(notation(f.cells, 3968, 32), want);
+    QCOMPARE(notation(f.cells, 4000, 1), std::string("1"));
     QVERIFY(f.Auswahl == "Text");
     QVERIFY(!f.Label6->isVisible());
 }
@@ -325,7 +291,7 @@ void TypedTest::acceptedOnceFromTheKeyboard() {
     f.Text5->setPlainText(QStringLiteral("\u00A0"));
     f.Label6->setFocus();
     QTest::keyClick(f.Label6, Qt::Key_Return);
-    QCOMPARE(fileNotation(f.cells, 0, 8), std::string("01011111"));
+    QCOMPARE(notation(f.cells, 0, 8), std::string("01011111"));
     QVERIFY(!f.Label6->isVisible());
     QVERIFY(!f.Label6->hasFocus());
 
@@ -339,26 +305,22 @@ void TypedTest::acceptedOnceFromTheKeyboard() {
 }
 
 void TypedTest::readoutStaysOnTop_data() {
-    QTest::addColumn<bool>("accept");
-    QTest::addColumn<QString>("view");
-    QTest::newRow("pattern accepted") << true << "Muster";
-    QTest::newRow("input left for the run view") << false << "Lauflänge";
+    QTest::addColumn<Leave>("leave");
+    QTest::newRow("pattern accepted") << Leave([](Form1& f) { f.Label6_Click(); });
+    QTest::newRow("input left for the run view")
+        << Leave([](Form1& f) { choose(f, QStringLiteral("Lauflänge")); });
 }
 
 // The widened Text5 reaches over the readout's place; a person must still see the readout
 // there, and what the pointer finds at that place is the readout itself.
 void TypedTest::readoutStaysOnTop() {
-    QFETCH(bool, accept);
-    QFETCH(QString, view);
+    QFETCH(Leave, leave);
     Form1 f;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     choose(f, "Must_eingabe");
     f.setText5("H3L");
-    if (accept)
-        f.Label6_Click();
-    else
-        choose(f, view);
+    leave(f);
     QCOMPARE(widthTwips(f.Text5), 6500);
     QVERIFY(f.Picture3->isVisible());
     QWidget* parent = f.Picture3->parentWidget();

@@ -1,8 +1,8 @@
-#include "window/form1.h"
 #include "core/numtext.h"
 #include "views/raster.h"
 #include "window/chartcanvas.h"
 #include "window/clicklabel.h"
+#include "window/form1.h"
 #include "window/twips.h"
 
 #include <QAction>
@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -39,7 +40,12 @@ QStringList actionCaptions(const QMenu* menu) {
     return out;
 }
 
+// Puts up one of the panels.
+using Panel = std::function<void(Form1&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Panel)
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -123,8 +129,10 @@ void WindowTest::stateAfterStartUp() {
     QCOMPARE(f.Picture1->scaleWidth(), 0.9994186f);
     QCOMPARE(f.Picture1->scaleHeight(), 1.0f);
     QCOMPARE(f.Picture1->cursor().shape(), Qt::CrossCursor);
-    QCOMPARE(f.palette().color(QPalette::Window), f.palette().color(QPalette::Window));
+    // The window's back colour, as painted where no control lies.
     QCOMPARE(f.centralWidget()->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+    const QImage client = f.centralWidget()->grab().toImage();
+    QCOMPARE(client.pixel(5, 5) & 0xFFFFFF, 0xC0C0C0u);
 }
 
 void WindowTest::menusInOrder() {
@@ -186,30 +194,32 @@ void WindowTest::accessKeysOpenMenus() {
 }
 
 void WindowTest::panels_data() {
-    QTest::addColumn<QString>("panel");
+    QTest::addColumn<Panel>("panel");
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("label2");
     QTest::addColumn<int>("width1");
     QTest::addColumn<int>("max2");
     QTest::addColumn<int>("min2");
     const QStringList params = {"Label1", "Text1", "HScroll1", "Label2", "Text2", "HScroll2"};
-    QTest::newRow("structure") << "structure"
+    QTest::newRow("structure") << Panel(&Form1::Struktur)
                                << QStringList{"zeigstr", "Label1",   "Text1",    "HScroll1",
                                               "Label2",  "Text2",    "HScroll2", "Label3",
                                               "Text3",   "HScroll3", "Label4",   "Text4",
                                               "HScroll4"}
                                << "Breite =" << 2175 << 150 << 2;
-    QTest::newRow("run") << "run" << params + QStringList{"Picture1", "Picture3", "Text5"}
+    QTest::newRow("run") << Panel(&Form1::runPanel)
+                         << params + QStringList{"Picture1", "Picture3", "Text5"}
                          << "Ende =" << 8600 << 4000 << 2;
-    QTest::newRow("correlation") << "correlation"
+    QTest::newRow("correlation") << Panel(&Form1::correlationPanel)
                                  << params + QStringList{"Picture1", "Picture3", "Text5"}
                                  << "Weite =" << 8600 << 4000 << 10;
-    QTest::newRow("pattern") << "pattern" << QStringList{"Picture1", "Picture3", "Text5"}
-                             << "Breite =" << 2175 << 150 << 2;
+    QTest::newRow("pattern") << Panel(&Form1::patternPanel)
+                             << QStringList{"Picture1", "Picture3", "Text5"} << "Breite =" << 2175
+                             << 150 << 2;
 }
 
 void WindowTest::panels() {
-    QFETCH(QString, panel);
+    QFETCH(Panel, panel);
     QFETCH(QStringList, shown);
     QFETCH(QString, label2);
     QFETCH(int, width1);
@@ -217,10 +227,7 @@ void WindowTest::panels() {
     QFETCH(int, min2);
     Form1 f;
     f.Anzeige = "must"; // no refresh gets in the way of the panel itself
-    if (panel == "structure") f.Struktur();
-    if (panel == "run") f.runPanel();
-    if (panel == "correlation") f.correlationPanel();
-    if (panel == "pattern") f.patternPanel();
+    panel(f);
     QStringList want = shown;
     std::sort(want.begin(), want.end());
     QStringList got = visibleControls(f);

@@ -2,7 +2,7 @@
 
 #include "core/colours.h"
 #include "core/numtext.h"
-#include "views/correlation.h"
+#include "views/pattern.h"
 #include "window/chartcanvas.h"
 
 void Form1::muszeig() {

@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include "views/runs.h"
+#include "views/temperature.h"
 #include "window/chartcanvas.h"
 
 namespace {

@@ -1,0 +1,42 @@
+#include "sources/typed.h"
+
+#include <QtTest>
+
+class TypedTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void patternGrammar_data();
+    void patternGrammar();
+};
+
+void TypedTest::patternGrammar_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("muster");
+    auto stars = [](int n) { return QByteArray(n, '*'); };
+    QTest::newRow("H3L") << QByteArray("H3L") << QByteArray("1***0");
+    QTest::newRow("zero wildcards become one") << QByteArray("L0H") << QByteArray("0*1");
+    QTest::newRow("4000 is 0, becomes one") << QByteArray("L4000H") << QByteArray("0*1");
+    QTest::newRow("4005 is 5") << QByteArray("L4005H") << QByteArray("0*****1");
+    QTest::newRow("leading run") << QByteArray("12H") << stars(12) + "1";
+    QTest::newRow("trailing digits dropped") << QByteArray("H12") << QByteArray("1");
+    QTest::newRow("blank inside a run") << QByteArray("1 2L") << stars(12) + "0";
+    QTest::newRow("line break and h inside a run") << QByteArray("1\r\nh2L") << stars(12) + "0";
+    QTest::newRow("lower case counts nothing") << QByteArray("hl") << QByteArray();
+    QTest::newRow("each letter ends its run") << QByteArray("2L3H") << QByteArray("**0***1");
+    // 10^5 is a multiple of 4000, so only the last five digits matter: 67890 mod 4000 = 3890.
+    QTest::newRow("30 digits") << QByteArray("123456789012345678901234567890H")
+                               << stars(3890) + "1";
+    QTest::newRow("20 nines") << QByteArray(20, '9') + "L" << stars(3999) + "0";
+    QTest::newRow("multiple of 4000 beyond 32 bits")
+        << QByteArray("8000000000000H") << QByteArray("*1");
+}
+
+void TypedTest::patternGrammar() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, muster);
+    QCOMPARE(patternFromText(text.toStdString()), muster.toStdString());
+}
+
+QTEST_GUILESS_MAIN(TypedTest)
+#include "typed_test.moc"
