@@ -3,6 +3,7 @@
 #include "core/numtext.h"
 #include "files/datafile.h"
 #include "sources/arecibo.h"
+#include "support/scripted.h"
 #include "views/raster.h"
 #include "window/chartcanvas.h"
 #include "window/dialogs.h"
@@ -29,71 +30,6 @@
 #endif
 
 namespace {
-
-// The file dialog with answers given in advance: a name, or nothing for a cancel. It
-// records how the program had set it up at each call, then spoils the setup, so that a
-// second call shows the program set it up again.
-class ScriptedDialog : public CommonDialog {
-  public:
-    struct Call {
-        bool save;
-        bool cancelError;
-        QString filter;
-        int filterIndex;
-    };
-    std::deque<std::optional<QString>> answers;
-    std::vector<Call> calls;
-
-    bool ShowSave() override { return answer(true); }
-    bool ShowOpen() override { return answer(false); }
-
-  private:
-    bool answer(bool save) {
-        calls.push_back({save, CancelError, Filter, FilterIndex});
-        CancelError = false;
-        Filter.clear();
-        FilterIndex = 0;
-        if (answers.empty()) return false;
-        const std::optional<QString> a = answers.front();
-        answers.pop_front();
-        if (!a) return false;
-        FileName = *a;
-        return true;
-    }
-};
-
-class ScriptedMsgBox : public MsgBox {
-  public:
-    std::deque<bool> answers; // Yes is true
-    QStringList questions, questionTitles, told, toldTitles;
-
-    bool askYesNo(const QString& text, const QString& title) override {
-        questions << text;
-        questionTitles << title;
-        if (answers.empty()) return false;
-        const bool a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    void tell(const QString& text, const QString& title) override {
-        told << text;
-        toldTitles << title;
-    }
-};
-
-struct Scripts {
-    ScriptedDialog* dialog;
-    ScriptedMsgBox* box;
-};
-
-Scripts script(Form1& f) {
-    auto dialog = std::make_unique<ScriptedDialog>();
-    auto box = std::make_unique<ScriptedMsgBox>();
-    Scripts s{dialog.get(), box.get()};
-    f.CommonDialog2 = std::move(dialog);
-    f.msgBox = std::move(box);
-    return s;
-}
 
 QByteArray readAll(const QString& name) {
     QFile file(name);

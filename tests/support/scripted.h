@@ -1,0 +1,103 @@
+#pragma once
+
+// The window's dialogs with their answers given in advance, so tests can run a command
+// that asks something and then read what was asked.
+
+#include "window/dialogs.h"
+#include "window/form1.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The file dialog: a name, or nothing for a cancel. It records how the program had set it
+// up at each call, then spoils the setup, so that a second call shows the program set it up
+// again.
+class ScriptedDialog : public CommonDialog {
+  public:
+    struct Call {
+        bool save;
+        bool cancelError;
+        QString filter;
+        int filterIndex;
+    };
+    std::deque<std::optional<QString>> answers;
+    std::vector<Call> calls;
+
+    bool ShowSave() override { return answer(true); }
+    bool ShowOpen() override { return answer(false); }
+
+  private:
+    bool answer(bool save) {
+        calls.push_back({save, CancelError, Filter, FilterIndex});
+        CancelError = false;
+        Filter.clear();
+        FilterIndex = 0;
+        if (answers.empty()) return false;
+        const std::optional<QString> a = answers.front();
+        answers.pop_front();
+        if (!a) return false;
+        FileName = *a;
+        return true;
+    }
+};
+
+class ScriptedMsgBox : public MsgBox {
+  public:
+    std::deque<bool> answers; // Yes is true
+    QStringList questions, questionTitles, told, toldTitles;
+
+    bool askYesNo(const QString& text, const QString& title) override {
+        questions << text;
+        questionTitles << title;
+        if (answers.empty()) return false;
+        const bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void tell(const QString& text, const QString& title) override {
+        told << text;
+        toldTitles << title;
+    }
+};
+
+// The start question of an import: a start, or nothing for a cancel.
+class ScriptedStart : public StartQuestion {
+  public:
+    struct Call {
+        QString fileName;
+        long long total;
+        long long last;
+    };
+    std::deque<std::optional<long long>> answers;
+    std::vector<Call> calls;
+
+    std::optional<long long> askStart(const QString& fileName, long long total,
+                                      long long last) override {
+        calls.push_back({fileName, total, last});
+        if (answers.empty()) return std::nullopt;
+        const std::optional<long long> a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+struct Scripts {
+    ScriptedDialog* dialog;
+    ScriptedMsgBox* box;
+    ScriptedStart* start;
+};
+
+inline Scripts script(Form1& f) {
+    auto dialog = std::make_unique<ScriptedDialog>();
+    auto box = std::make_unique<ScriptedMsgBox>();
+    auto start = std::make_unique<ScriptedStart>();
+    Scripts s{dialog.get(), box.get(), start.get()};
+    f.CommonDialog2 = std::move(dialog);
+    f.msgBox = std::move(box);
+    f.startQuestion = std::move(start);
+    return s;
+}
