@@ -50,4 +50,5 @@ namespace sourceTag {
 inline constexpr std::string_view arecibo = "aero";
 inline constexpr std::string_view random = "zufa";
 inline constexpr std::string_view typed = "Text";
+inline constexpr std::string_view imported = "impo";
 } // namespace sourceTag

@@ -10,7 +10,7 @@ id=io.github.strukton.Strukton
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo -n)
-bash tools/install-deps.sh xvfb xauth desktop-file-utils appstream
+bash tools/install-deps.sh xvfb xauth desktop-file-utils appstream xdotool
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get install -y -q "./$deb"
 cleanup() { "${sudo[@]}" apt-get purge -y -q strukton >/dev/null; }
@@ -18,7 +18,7 @@ trap cleanup EXIT
 
 for f in /usr/bin/strukton /usr/share/applications/$id.desktop \
   /usr/share/icons/hicolor/scalable/apps/$id.svg /usr/share/icons/hicolor/48x48/apps/$id.png \
-  /usr/share/metainfo/$id.metainfo.xml; do
+  /usr/share/metainfo/$id.metainfo.xml /usr/share/mime/packages/$id.xml; do
   [ -e "$f" ] || { echo "missing: $f"; exit 1; }
 done
 bash tools/validate-desktop.sh desktop /usr/share/applications/$id.desktop
@@ -32,4 +32,30 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   if kill -0 $pid 2>/dev/null; then kill $pid; wait $pid 2>/dev/null || true; exit 0; fi
   wait $pid; echo "strukton ended early with status $?"; exit 1
 '
-echo "package $deb: installed, started and removed"
+# The file manager opens a data file through the launcher: its Exec line with the file for %f,
+# and the data file's type known to the MIME database (dpkg's trigger rebuilt it).
+grep -q ':application/x-strukton:\*\.stk$' /usr/share/mime/globs2 ||
+  { echo "the MIME database does not know *.stk"; exit 1; }
+grep -qx 'MimeType=application/x-strukton;' /usr/share/applications/$id.desktop ||
+  { echo "the launcher names no MIME type"; exit 1; }
+exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/$id.desktop)
+[[ $exec_line == *' %f' ]] || { echo "the launcher passes no file: $exec_line"; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"; cleanup' EXIT
+{ head -c 4001 /dev/zero | tr '\0' 1; printf '\r\n01.01.26\r\nAuswahl = zufa\r\n'; } >"$work/good.stk"
+printf 'no data file\r\n' >"$work/bad.stk"
+# A data file opens without a word; one that is not a data file makes the program say so in a
+# notice of its own, which shows the file arrived.
+for name in good bad; do
+  exec_line=$exec_line file=$work/$name.stk name=$name xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    ${exec_line% %f} "$file" & pid=$!
+    sleep 4
+    kill -0 $pid 2>/dev/null || { echo "strukton $file ended early"; exit 1; }
+    notice=$(xdotool search --name "^Datei-Hinweis\$" 2>/dev/null | head -n1 || true)
+    kill $pid; wait $pid 2>/dev/null || true
+    if [ "$name" = good ] && [ -n "$notice" ]; then echo "the launcher did not open $file"; exit 1; fi
+    if [ "$name" = bad ] && [ -z "$notice" ]; then echo "no notice for $file"; exit 1; fi
+    exit 0
+  '
+done
+echo "package $deb: installed, started, opened a data file through the launcher and removed"

@@ -24,3 +24,18 @@ menu a w; shot distances
 menu a a; shot autocorrelation
 menu s m; shot pattern
 menu a s; menu d z; shot random-raster
+
+# An imported file: the program's own licence read as bytes, at 8 symbols a line. The first
+# column is the highest bit of every letter, never set in plain text.
+# A fresh window: after the autocorrelation "Breite =" keeps its lower limit of 10.
+kill $pid; wait $pid 2>/dev/null || true
+start_window "$build"
+sleep 1
+menu d i; sleep 1
+xdotool type --delay 20 "$(realpath LICENSE)"; xdotool key Return; sleep 1
+xdotool key Return; sleep 1                   # the start question: from symbol 0, as proposed
+# "Breite =" down from 23 to 8 with 15 clicks on the left arrow of its scroll bar (twips / 15,
+# below a menu bar of about 20 pixels), each on its own and not a double click.
+xdotool mousemove --window "$win" 32 156; sleep 0.5
+for _ in $(seq 15); do xdotool click 1; sleep 0.5; done
+shot import

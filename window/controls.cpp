@@ -233,6 +233,8 @@ void Form1::buildMenus() {
     checkedItem(menu.Eingabe, menu.A_zeichen, "A_zeichen", QStringLiteral("&Alle Zeichen"),
                 &Form1::A_zeichen);
     item(menu.Datei, menu.Laden, "Laden", QStringLiteral("&Laden"), &Form1::Laden);
+    item(menu.Datei, menu.Importieren, "Importieren", QStringLiteral("&Importieren ..."),
+         &Form1::Importieren);
     menu.Speichern = menu.Datei->addMenu(QStringLiteral("&Speichern"));
     menu.Speichern->setObjectName(QStringLiteral("Speichern"));
     item(menu.Speichern, menu.Daten, "Daten", QStringLiteral("&Daten"), &Form1::Daten);
@@ -257,4 +259,10 @@ void Form1::buildMenus() {
     item(menu.Suche, menu.Muster, "Muster", QStringLiteral("&Musteranzeige"), &Form1::Muster);
     item(menu.Suche, menu.Must_eingabe, "Must_eingabe", QStringLiteral("&Eingabe Muster"),
          &Form1::Must_eingabe);
+
+    menu.Hilfe = bar->addMenu(QStringLiteral("&Hilfe"));
+    menu.Hilfe->setObjectName(QStringLiteral("Hilfe"));
+    item(menu.Hilfe, menu.Über, "Über", QStringLiteral("&Über Strukton"), &Form1::Über);
+    item(menu.Hilfe, menu.Ansichten, "Ansichten", QStringLiteral("&Ansichten erklärt"),
+         &Form1::Ansichten);
 }

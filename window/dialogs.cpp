@@ -1,9 +1,19 @@
 #include "dialogs.h"
 
+#include "core/numtext.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QShortcut>
+#include <QVBoxLayout>
 
 QString QtCommonDialog::qtFilter() const {
     // "Dateien (*.stk)|*.stk" becomes Qt's "Dateien (*.stk)"; a pair whose description
@@ -71,4 +81,54 @@ void QtMsgBox::tell(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, owner_);
     box.exec();
     reactivate(owner_);
+}
+
+std::optional<long long> QtStartQuestion::askStart(const QString& fileName, long long total,
+                                                   long long last) {
+    QDialog dialog(owner_);
+    dialog.setObjectName(QStringLiteral("startQuestion"));
+    dialog.setWindowTitle(QStringLiteral("Importieren"));
+    auto* text = new QLabel(QStringLiteral("Die Datei %1 enthält%2 Symbole (Nullen und Einsen).\n"
+                                           "Die Folge übernimmt 4001 davon. Ab welchem Symbol?\n"
+                                           "Möglich sind 0 bis%3.")
+                                .arg(QDir::toNativeSeparators(fileName),
+                                     QString::fromStdString(numText(static_cast<double>(total))),
+                                     QString::fromStdString(numText(static_cast<double>(last)))),
+                            &dialog);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* box = new QLineEdit(QStringLiteral("0"), &dialog);
+    box->setObjectName(QStringLiteral("start"));
+    box->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,18}")), box));
+    box->selectAll();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setText(QStringLiteral("&Übernehmen"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Abbrechen"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    // Only a start from which 4001 symbols can be taken is accepted.
+    auto value = [box, last]() -> std::optional<long long> {
+        bool fine = false;
+        const long long v = box->text().toLongLong(&fine);
+        if (!fine || v < 0 || v > last) return std::nullopt;
+        return v;
+    };
+    QObject::connect(box, &QLineEdit::textChanged, ok,
+                     [ok, value] { ok->setEnabled(value().has_value()); });
+
+    auto* form = new QFormLayout;
+    auto* caption = new QLabel(QStringLiteral("&Start ="), &dialog);
+    caption->setBuddy(box);
+    form->addRow(caption, box);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(text);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    reactivate(owner_);
+    if (!accepted) return std::nullopt;
+    return value();
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 // The common file dialog the file commands work through. ShowSave and ShowOpen answer
@@ -28,6 +30,15 @@ class MsgBox {
     virtual void tell(const QString& text, const QString& title) = 0;
 };
 
+// The question from which symbol an import takes its 4001, asked when the file holds more:
+// `total` symbols, a start from 0 to `last`, 0 proposed. Nothing when the user cancels.
+class StartQuestion {
+  public:
+    virtual ~StartQuestion() = default;
+    virtual std::optional<long long> askStart(const QString& fileName, long long total,
+                                              long long last) = 0;
+};
+
 // The real ones, on Qt's dialogs.
 class QtCommonDialog : public CommonDialog {
   public:
@@ -45,6 +56,16 @@ class QtMsgBox : public MsgBox {
     explicit QtMsgBox(QWidget* owner) : owner_(owner) {}
     bool askYesNo(const QString& text, const QString& title) override;
     void tell(const QString& text, const QString& title) override;
+
+  private:
+    QWidget* owner_;
+};
+
+class QtStartQuestion : public StartQuestion {
+  public:
+    explicit QtStartQuestion(QWidget* owner) : owner_(owner) {}
+    std::optional<long long> askStart(const QString& fileName, long long total,
+                                      long long last) override;
 
   private:
     QWidget* owner_;

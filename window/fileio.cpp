@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QSaveFile>
 
+#include <utility>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
@@ -55,42 +57,94 @@ bool writePicture(const QString& name, const QImage& image) {
     return writeWhole(name, bytes);
 }
 
-std::optional<FileStart> readFileStart(const QString& name, std::size_t limit) {
-    if (!QFileInfo(name).isFile()) return std::nullopt;
-    FileStart out;
-    out.bytes.resize(limit + 1);
-    std::size_t got = 0;
+namespace {
+
 #ifdef Q_OS_UNIX
+FileRefusal kindRefusal(mode_t mode) {
+    if (S_ISREG(mode)) return FileRefusal::none;
+    if (S_ISDIR(mode)) return FileRefusal::folder;
+    if (S_ISFIFO(mode)) return FileRefusal::pipe;
+    return FileRefusal::device; // character and block devices, sockets
+}
+
+FileRefusal openRefusal(int error) {
+    return error == ENOENT || error == ENOTDIR ? FileRefusal::missing : FileRefusal::unreadable;
+}
+#endif
+
+} // namespace
+
+FilePart readFilePart(const QString& name, long long offset, std::size_t length) {
+    FilePart out;
+    auto refuse = [&out](FileRefusal why) {
+        out.refused = why;
+        out.bytes.clear();
+        return out;
+    };
+    if (offset < 0) return refuse(FileRefusal::unreadable);
+#ifdef Q_OS_UNIX
+    const QByteArray native = QFile::encodeName(name);
+    struct stat st {};
+    // Looked at by name first: a pipe or a device is never opened.
+    if (::stat(native.constData(), &st) != 0) return refuse(openRefusal(errno));
+    if (const FileRefusal why = kindRefusal(st.st_mode); why != FileRefusal::none)
+        return refuse(why);
     // Opened without blocking and checked again on the open file: what the name pointed to
     // may have changed since the look above.
-    const QByteArray native = QFile::encodeName(name);
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fd < 0) return refuse(openRefusal(errno));
+    if (::fstat(fd, &st) != 0) {
         ::close(fd);
-        return std::nullopt;
+        return refuse(FileRefusal::unreadable);
     }
-    while (got < out.bytes.size()) {
-        const ssize_t n = ::read(fd, out.bytes.data() + got, out.bytes.size() - got);
+    if (const FileRefusal why = kindRefusal(st.st_mode); why != FileRefusal::none) {
+        ::close(fd);
+        return refuse(why);
+    }
+    out.size = static_cast<long long>(st.st_size);
+    if (offset > 0 && ::lseek(fd, static_cast<off_t>(offset), SEEK_SET) < 0) {
+        ::close(fd);
+        return refuse(FileRefusal::unreadable);
+    }
+    out.bytes.resize(length);
+    std::size_t got = 0;
+    while (got < length) {
+        const ssize_t n = ::read(fd, out.bytes.data() + got, length - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             ::close(fd);
-            return std::nullopt;
+            return refuse(FileRefusal::unreadable);
         }
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }
     ::close(fd);
 #else
+    const QFileInfo info(name);
+    if (!info.exists()) return refuse(FileRefusal::missing);
+    if (info.isDir()) return refuse(FileRefusal::folder);
+    if (!info.isFile()) return refuse(FileRefusal::device);
     QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const qint64 n = file.read(out.bytes.data(), static_cast<qint64>(out.bytes.size()));
-    if (n < 0) return std::nullopt;
-    got = static_cast<std::size_t>(n);
+    if (!file.open(QIODevice::ReadOnly)) return refuse(FileRefusal::unreadable);
+    out.size = file.size();
+    if (offset > 0 && !file.seek(offset)) return refuse(FileRefusal::unreadable);
+    out.bytes.resize(length);
+    const qint64 n = file.read(out.bytes.data(), static_cast<qint64>(length));
+    if (n < 0) return refuse(FileRefusal::unreadable);
+    const auto got = static_cast<std::size_t>(n);
 #endif
-    out.cutShort = got > limit;
-    out.bytes.resize(out.cutShort ? limit : got);
+    out.bytes.resize(got);
+    return out;
+}
+
+std::optional<FileStart> readFileStart(const QString& name, std::size_t limit) {
+    // One byte more than the limit tells whether the file goes on.
+    FilePart part = readFilePart(name, 0, limit + 1);
+    if (part.refused != FileRefusal::none) return std::nullopt;
+    FileStart out;
+    out.cutShort = part.bytes.size() > limit;
+    if (out.cutShort) part.bytes.resize(limit);
+    out.bytes = std::move(part.bytes);
     return out;
 }
 

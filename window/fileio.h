@@ -16,9 +16,22 @@ bool writeWhole(const QString& name, const QByteArray& bytes);
 // The picture as a BMP file, written whole like the data file.
 bool writePicture(const QString& name, const QImage& image);
 
-// The first `limit` bytes of an ordinary file, and whether more followed. Anything else (a
-// folder, a named pipe, a device, a dangling link) is refused before it is read, so a read
-// can neither hang on a pipe nor run without end from a device.
+// Why a file is not read.
+enum class FileRefusal { none, missing, folder, pipe, device, unreadable };
+
+// At most `length` bytes of an ordinary file from byte `offset` on, and the whole file's
+// size. Anything but an ordinary file (a folder, a named pipe, a device, a dangling link) is
+// refused by its name before it is opened, so a read can neither hang on a pipe nor run
+// without end from a device; only the bytes asked for are read, however large the file.
+struct FilePart {
+    FileRefusal refused = FileRefusal::none;
+    std::string bytes;
+    long long size = 0;
+};
+FilePart readFilePart(const QString& name, long long offset, std::size_t length);
+
+// The first `limit` bytes of an ordinary file, and whether more followed; nothing for
+// anything readFilePart refuses.
 struct FileStart {
     std::string bytes;
     bool cutShort = false;

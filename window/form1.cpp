@@ -14,6 +14,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
     CommonDialog2 = std::make_unique<QtCommonDialog>(this);
     msgBox = std::make_unique<QtMsgBox>(this);
+    startQuestion = std::make_unique<QtStartQuestion>(this);
+    acceptFileDrops();
     form_Load();
 }
 

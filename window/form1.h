@@ -15,15 +15,18 @@
 #include <string>
 
 class QAction;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMimeData;
 class QPlainTextEdit;
 class QScrollBar;
 class ChartCanvas;
 class ClickLabel;
 class CommonDialog;
 class MsgBox;
+class StartQuestion;
 
 // The one window of the program. It owns every field and control under the names the
 // program uses; the commands are plain member functions (no moc: some names are not ASCII).
@@ -80,6 +83,8 @@ class Form1 : public QMainWindow {
     // The file dialog and the message box are interfaces so tests can script the answers.
     std::unique_ptr<CommonDialog> CommonDialog2;
     std::unique_ptr<MsgBox> msgBox;
+    // The question from which symbol an import starts (window/commands/import.cpp).
+    std::unique_ptr<StartQuestion> startQuestion;
 
     // Menus and their items (window/controls.cpp); the actions carry the command names as
     // objectName.
@@ -89,6 +94,7 @@ class Form1 : public QMainWindow {
         QMenu* Speichern = nullptr;
         QMenu* Anlalyse = nullptr;
         QMenu* Suche = nullptr;
+        QMenu* Hilfe = nullptr;
         QAction* Aerocibo = nullptr;
         QAction* Zufall = nullptr;
         QAction* bit = nullptr;
@@ -96,6 +102,7 @@ class Form1 : public QMainWindow {
         QAction* Texte = nullptr;
         QAction* A_zeichen = nullptr;
         QAction* Laden = nullptr;
+        QAction* Importieren = nullptr;
         QAction* Daten = nullptr;
         QAction* Alles = nullptr;
         QAction* Ende = nullptr;
@@ -106,6 +113,8 @@ class Form1 : public QMainWindow {
         QAction* Autokorrelation = nullptr;
         QAction* Muster = nullptr;
         QAction* Must_eingabe = nullptr;
+        QAction* Über = nullptr;
+        QAction* Ansichten = nullptr;
     } menu;
 
     // ---- start-up, dispatch and the end (window/form1.cpp) ----
@@ -165,6 +174,24 @@ class Form1 : public QMainWindow {
     void Laden();
     void Alles();
 
+    // ---- importing any file, opening from the desktop (window/commands/import.cpp) ----
+    void Importieren();
+    // Any file by the reading rules of an import; a plain refusal tells why.
+    void importFile(const QString& name);
+    // A file named on the command line or dropped on the window: a data file (*.stk) as
+    // Laden takes it, anything else as an import.
+    void openFile(const QString& name);
+    // The local file among dropped things, or an empty name.
+    static QString droppedFile(const QMimeData* data);
+
+    // ---- the help menu (window/commands/help.cpp) ----
+    void Über();
+    void Ansichten();
+    static QString aboutText();
+    // The page of Ansichten: one paragraph a view.
+    static QString viewsPage();
+    QDialog* helpPage = nullptr; // made on first use, then shown again
+
     // ---- Text5 and the raster box (window/form1.cpp) ----
     // Reports and typed input are UTF-8 with CR LF line breaks, the raster holds cell codes;
     // window/textedge.h converts them for the boxes.
@@ -175,6 +202,11 @@ class Form1 : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Files dropped on the window or on one of its boxes (window/commands/import.cpp).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // ---- building the controls, one group at a time, and the menus (window/controls.cpp) ----
@@ -185,6 +217,7 @@ class Form1 : public QMainWindow {
     void buildReportAndInput(QWidget* client);
     void buildCreditAndThreshold(QWidget* client);
     void buildMenus();
+    void acceptFileDrops(); // window/commands/import.cpp
 
     // The random source's one series for the whole run of the program (window/commands/random.cpp).
     RandomSeries randomSeries;

@@ -27,5 +27,8 @@ int main(int argc, char* argv[]) {
     form.show();
     // Take the keyboard at once, also where no window manager hands it over.
     form.activateWindow();
+    // `strukton FILE`, as the launcher passes a file from the file manager.
+    if (const QStringList args = QApplication::arguments(); args.size() > 1)
+        form.openFile(args.at(1));
     return app.exec();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// What window tests share: choosing a menu command as the user does, and a file dialog and
-// message box whose answers the test gives in advance.
+// What window tests share: choosing a menu command as the user does, and a file dialog,
+// message box and start question whose answers the test gives in advance.
 
 #include "window/dialogs.h"
 #include "window/form1.h"
@@ -77,18 +77,43 @@ class ScriptedMsgBox : public MsgBox {
     }
 };
 
+// The start question of an import: a start, or nothing for a cancel.
+class ScriptedStart : public StartQuestion {
+  public:
+    struct Call {
+        QString fileName;
+        long long total;
+        long long last;
+    };
+    std::deque<std::optional<long long>> answers;
+    std::vector<Call> calls;
+
+    std::optional<long long> askStart(const QString& fileName, long long total,
+                                      long long last) override {
+        calls.push_back({fileName, total, last});
+        if (answers.empty()) return std::nullopt;
+        const std::optional<long long> a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
 struct Scripts {
     ScriptedDialog* dialog;
     ScriptedMsgBox* box;
+    ScriptedStart* start;
 };
 
-// Puts a scripted dialog and message box into the window; the window owns them.
+// Puts a scripted file dialog, message box and start question into the window; the window
+// owns them.
 inline Scripts script(Form1& f) {
     auto dialog = std::make_unique<ScriptedDialog>();
     auto box = std::make_unique<ScriptedMsgBox>();
-    Scripts s{dialog.get(), box.get()};
+    auto start = std::make_unique<ScriptedStart>();
+    Scripts s{dialog.get(), box.get(), start.get()};
     f.CommonDialog2 = std::move(dialog);
     f.msgBox = std::move(box);
+    f.startQuestion = std::move(start);
     return s;
 }
 

@@ -139,9 +139,10 @@ void WindowTest::menusInOrder() {
     Form1 f;
     QStringList top;
     for (const QAction* a : f.menuBar()->actions()) top << a->text();
-    QCOMPARE(top, QStringList({"&Datei", "&Analyse", "&Suche"}));
+    QCOMPARE(top, QStringList({"&Datei", "&Analyse", "&Suche", "&Hilfe"}));
     QCOMPARE(actionCaptions(f.menu.Datei),
-             QStringList({"&Aerocibo", "&Zufall", "&Eingabe", "&Laden", "&Speichern", "E&nde"}));
+             QStringList({"&Aerocibo", "&Zufall", "&Eingabe", "&Laden", "&Importieren ...",
+                          "&Speichern", "E&nde"}));
     QCOMPARE(actionCaptions(f.menu.Eingabe),
              QStringList({"&0-1-Werte", "&Zahlen 0-9", "&Texte", "&Alle Zeichen"}));
     QCOMPARE(actionCaptions(f.menu.Speichern), QStringList({"&Daten", "&Alle: Bild+Daten "}));
@@ -149,6 +150,7 @@ void WindowTest::menusInOrder() {
              QStringList({"&Struktur", "&Lauflänge:Gewicht", "&Texttemperatur", "&Wechselabstand",
                           "&Autokorrelation"}));
     QCOMPARE(actionCaptions(f.menu.Suche), QStringList({"&Musteranzeige", "&Eingabe Muster"}));
+    QCOMPARE(actionCaptions(f.menu.Hilfe), QStringList({"&Über Strukton", "&Ansichten erklärt"}));
     QCOMPARE(f.menu.Anlalyse->objectName(), QStringLiteral("Anlalyse"));
     for (const char* name : {"Aerocibo", "Zufall", "bit", "Zahlen", "Texte", "A_zeichen", "Laden",
                              "Daten", "Alles", "Ende", "Struktur", "Lauflänge", "Texttemperatur",
@@ -156,8 +158,8 @@ void WindowTest::menusInOrder() {
         QVERIFY2(f.findChild<QAction*>(QString::fromUtf8(name)), name);
 
     // Within each menu an access key leads to one item only.
-    for (const QMenu* m :
-         {f.menu.Datei, f.menu.Eingabe, f.menu.Speichern, f.menu.Anlalyse, f.menu.Suche}) {
+    for (const QMenu* m : {f.menu.Datei, f.menu.Eingabe, f.menu.Speichern, f.menu.Anlalyse,
+                           f.menu.Suche, f.menu.Hilfe}) {
         std::set<QChar> keys;
         for (const QAction* a : m->actions()) {
             const QString t = a->text();
