@@ -484,8 +484,10 @@ std::string widthReport(const WidthScan& scan) {
     switch (scan.verdict) {
     case WidthVerdict::tooFewCells:
         line(none);
-        line("Ab Zelle" + numText(scan.start) + " bleiben" + numText(scan.cellCount) +
-             " Zellen, zu wenig für zwei Zeilen.");
+        line("Ab Zelle" + numText(scan.start) +
+             (scan.cellCount == 1 ? " bleibt 1 Zelle"
+                                  : " bleiben" + numText(scan.cellCount) + " Zellen") +
+             ", zu wenig für zwei Zeilen.");
         return r;
     case WidthVerdict::oneSymbol:
         line(none);
