@@ -522,6 +522,20 @@ std::string widthReport(const WidthScan& scan) {
     return r;
 }
 
+WidthChartScale widthChartScale(const WidthScan& scan) {
+    double low = scan.scores.front().expectation;
+    double high = low;
+    for (const WidthScore& g : scan.scores)
+        if (g.twoLines) {
+            low = std::min(low, g.share);
+            high = std::max(high, g.share);
+        }
+    const double spare = std::max((high - low) / 10, 0.01);
+    const double top = std::min(1.0, high + spare);
+    const double bottom = std::max(0.0, low - spare);
+    return {static_cast<float>(top), static_cast<float>(top - bottom)};
+}
+
 int widthAt(float x) {
     const long long w = floorWhole(static_cast<double>(x)) + narrowestWidth;
     return static_cast<int>(std::clamp<long long>(w, narrowestWidth, widestWidth));

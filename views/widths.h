@@ -99,6 +99,17 @@ inline constexpr float widthChartWidth = widestWidth - narrowestWidth + 1;
 inline float widthChartX(int width) {
     return static_cast<float>(width) - 1.5f;
 }
+// The share axis, from `top` at the upper edge down over `height`: every drawn share and
+// chance with a tenth of their span to spare (at least .01), within 0 .. 1. The curve then
+// shows its peaks however close the shares lie, and the scale never has a height of 0.
+struct WidthChartScale {
+    float top = 1;
+    float height = 1;
+};
+WidthChartScale widthChartScale(const WidthScan& scan);
+inline float widthChartY(const WidthChartScale& scale, double share) {
+    return static_cast<float>(scale.top - share);
+}
 // The width whose unit holds x, held to 2 .. 150.
 int widthAt(float x);
 // The width a click at x chooses: a suggested width at most `snapWidths` units away wins (the

@@ -81,6 +81,8 @@ class WidthsTest : public QObject {
     void reportFirstLine();
     void chartPositions_data();
     void chartPositions();
+    void chartScale_data();
+    void chartScale();
 };
 
 // The line length wins over its multiples (text peaks higher at some multiple of 7 or 8)
@@ -320,6 +322,34 @@ void WidthsTest::chartPositions() {
     } else {
         QCOMPARE(widthFromLag(x, halfWidth), expected);
     }
+}
+
+// The share axis holds every drawn share and chance, and never shrinks to nothing.
+void WidthsTest::chartScale_data() {
+    QTest::addColumn<Cells>("cells");
+    QTest::addColumn<int>("start");
+    QTest::newRow("Arecibo") << arecibo() << 0;
+    QTest::newRow("block of 7, shares from 0 to 1") << repeatedBlock(7, 11) << 0;
+    QTest::newRow("all ones") << filled(codeOne) << 0;
+    QTest::newRow("all zeros") << filled(codeZero) << 0;
+    QTest::newRow("two lines of 2") << randomCells(3, 0.5) << 3997;
+    QTest::newRow("no line at all") << randomCells(3, 0.5) << 4000;
+}
+
+void WidthsTest::chartScale() {
+    QFETCH(Cells, cells);
+    QFETCH(int, start);
+    const WidthScan s = scanWidths(cells, start);
+    const WidthChartScale scale = widthChartScale(s);
+    QVERIFY(scale.height >= 0.0099f);
+    QVERIFY(scale.top <= 1 && scale.top - scale.height >= -1e-6f);
+    auto onChart = [&](double share) {
+        const float y = widthChartY(scale, share);
+        return y >= 0 && y <= scale.height;
+    };
+    QVERIFY(onChart(s.scores.front().expectation));
+    for (const WidthScore& g : s.scores)
+        if (g.twoLines) QVERIFY2(onChart(g.share), qPrintable(QString::number(g.width)));
 }
 
 QTEST_APPLESS_MAIN(WidthsTest)

@@ -38,10 +38,10 @@ void type(Form1& f, const char* mode, const std::string& text) {
     f.Label6_Click();
 }
 
-// A click with the left button at (x, y) in the chart's user units.
-void clickChart(Form1& f, float x, float y) {
+// A click with the left button at x in the chart's user units, half way down.
+void clickChart(Form1& f, float x) {
     const QPoint at(static_cast<int>(x / f.Picture1->scaleWidth() * f.Picture1->width()),
-                    static_cast<int>(y / f.Picture1->scaleHeight() * f.Picture1->height()));
+                    f.Picture1->height() / 2);
     QTest::mouseClick(f.Picture1, Qt::LeftButton, {}, at);
 }
 
@@ -103,46 +103,45 @@ void WidthsWindowTest::menuOpensTheView() {
     QCOMPARE(f.breite, std::int16_t{23});
 }
 
-// The curve over the widths, chance as a green line, the suggestion marked in magenta.
+// The curve over the widths, chance as a green line, the suggestion marked in magenta. A
+// share lies as far below chance on the chart as it is lower, and all of it is on the chart.
 void WidthsWindowTest::chartOfTheArecibo() {
     Form1 f;
     f.Breite_suchen();
     QCOMPARE(f.Picture1->scaleWidth(), widthChartWidth);
-    QCOMPARE(f.Picture1->scaleHeight(), 1.0f);
+    const float height = f.Picture1->scaleHeight();
     const std::vector<int> agree = widthAgreementsLiteral(f.cells, 0);
     int ones = 0;
     for (auto c : f.cells) ones += c == codeOne;
     const double p = ones / 4001.0;
-    const auto chance = static_cast<float>(1 - (p * p + (1 - p) * (1 - p)));
+    const double chance = p * p + (1 - p) * (1 - p);
 
-    bool mark = false, line = false;
-    int points = 0, curve = 0;
-    float lastX = -1;
+    float mark = -1, line = -1, first = -1, last = -1;
+    int curve = 0;
     for (const ChartCanvas::Op& op : f.Picture1->operations()) {
         if (op.kind == ChartCanvas::Op::Line && op.colour == colour::magenta) {
             QCOMPARE(op.x1, widthChartX(23));
             QCOMPARE(op.x2, widthChartX(23));
-            mark = true;
+            QCOMPARE(std::abs(op.y2 - op.y1), height);
+            mark = op.x1;
         } else if (op.kind == ChartCanvas::Op::Line && op.colour == colour::green) {
-            QCOMPARE(op.y1, chance);
             QCOMPARE(op.x2, widthChartWidth);
-            line = true;
+            line = op.y1;
         } else if (op.kind == ChartCanvas::Op::Point) {
             QCOMPARE(op.x1, widthChartX(2));
-            QCOMPARE(op.y1, static_cast<float>(1 - agree[2] / 3999.0));
-            ++points;
-        } else if (op.kind == ChartCanvas::Op::Line && op.colour == f.Picture1->drawingColour()) {
+            first = op.y1;
+        } else if (op.kind == ChartCanvas::Op::Line) {
             QVERIFY(op.x2 > op.x1);
-            lastX = op.x2;
+            QVERIFY(op.y2 > 0 && op.y2 < height);
+            last = op.y2;
             ++curve;
+            if (curve == widestWidth - narrowestWidth) QCOMPARE(op.x2, widthChartX(widestWidth));
         }
     }
-    QVERIFY(mark);
-    QVERIFY(line);
-    QCOMPARE(points, 1);
+    QVERIFY(mark >= 0 && line >= 0 && first >= 0);
     QCOMPARE(curve, widestWidth - narrowestWidth);
-    QCOMPARE(lastX, widthChartX(widestWidth));
-    QCOMPARE(f.Picture1->operations().back().y2, static_cast<float>(1 - agree[150] / 3851.0));
+    QCOMPARE(first - line, static_cast<float>(chance - agree[2] / 3999.0));
+    QCOMPARE(last - line, static_cast<float>(chance - agree[150] / 3851.0));
 }
 
 // Whatever changes the sequence or "Start =" refreshes the view, as with the other views.
@@ -257,7 +256,7 @@ void WidthsWindowTest::clickChoosesWidth() {
     }
     const Tag before = f.Anzeige;
     const std::int16_t breite = f.breite;
-    clickChart(f, x, 0.5f);
+    clickChart(f, x);
     if (expected == 0) {
         QVERIFY(f.Anzeige == before);
         QCOMPARE(f.breite, breite);
@@ -280,7 +279,7 @@ void WidthsWindowTest::clickRebuildsAnOldRaster() {
     choose(f, "Breite_suchen");
     f.Zufall(); // the raster of the Arecibo message stays behind in the hidden box
     QVERIFY(f.zeigstrText() != rasterText(f.cells, 0, 23));
-    clickChart(f, widthChartX(23), 0.5f);
+    clickChart(f, widthChartX(23));
     QCOMPARE(f.breite, std::int16_t{23});
     QCOMPARE(f.zeigstrText(), rasterText(f.cells, 0, 23));
 }

@@ -11,22 +11,23 @@ void Form1::Breite_suchen() {
     widthPanel();
     widthScan = scanWidths(cells, start);
 
-    // The share of every width as a curve over the widths, share 1 at the top; chance as a
-    // green line across; the suggested widths marked from top to bottom, the most striking
-    // in magenta.
-    Picture1->setScale(widthChartWidth, 1);
+    // The share of every width as a curve over the widths, higher shares higher up; chance
+    // as a green line across; the suggested widths marked from top to bottom, the most
+    // striking in magenta.
+    const WidthChartScale scale = widthChartScale(widthScan);
+    Picture1->setScale(widthChartWidth, scale.height);
     Picture1->clear();
     for (std::size_t k = 0; k < widthScan.suggestions.size(); ++k) {
         const float x = widthChartX(widthScan.suggestions[k].width);
-        Picture1->drawLine(x, 0, x, 1, k == 0 ? colour::magenta : colour::lightRed);
+        Picture1->drawLine(x, 0, x, scale.height, k == 0 ? colour::magenta : colour::lightRed);
     }
-    const auto chance = static_cast<float>(1 - widthScan.scores.front().expectation);
+    const float chance = widthChartY(scale, widthScan.scores.front().expectation);
     Picture1->drawLine(0, chance, widthChartWidth, chance, colour::green);
     bool begun = false;
     for (const WidthScore& s : widthScan.scores) {
         if (!s.twoLines) break;
         const float x = widthChartX(s.width);
-        const auto y = static_cast<float>(1 - s.share);
+        const float y = widthChartY(scale, s.share);
         if (begun) {
             Picture1->lineTo(x, y);
         } else {
