@@ -23,4 +23,5 @@ menu a t; shot temperature
 menu a w; shot distances
 menu a a; shot autocorrelation
 menu s m; shot pattern
+menu s b; shot widths
 menu a s; menu d z; shot random-raster
