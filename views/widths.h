@@ -79,8 +79,8 @@ struct WidthScan {
 };
 
 // A width stands out when it lies at least this many standard errors above chance and
-// above its neighbours (more for a rare symbol, whose few coincidences are skewed). Of 3000
-// random sequences with 10, 50 and 90 % ones none gets a suggestion.
+// above its neighbours (more for a rare symbol, whose few coincidences are skewed). About one
+// random sequence in a thousand then gets a suggestion, whatever its share of ones.
 inline constexpr double standOut = 4;
 
 // The scan from the agreement counts (as widthAgreements gives them) and the number of ones
