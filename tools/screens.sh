@@ -23,6 +23,7 @@ menu a t; shot temperature
 menu a w; shot distances
 menu a a; shot autocorrelation
 menu s m; shot pattern
+menu s b; shot widths
 menu a s; menu d z; shot random-raster
 
 # An imported file: the program's own licence read as bytes, at 8 symbols a line. The first

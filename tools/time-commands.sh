@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Times the correlation view at "Weite =" 4000 and the pattern search as whole commands in the
-# real window under Xvfb (progress box, chart and report included).
+# Times the correlation view at "Weite =" 4000, the pattern search and the width view as whole
+# commands in the real window under Xvfb (progress box, chart and report included).
 # Usage: tools/time-commands.sh [BUILD_DIR] [REPETITIONS]
 set -euo pipefail
 build=${1:-build}

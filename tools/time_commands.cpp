@@ -1,6 +1,8 @@
 // Times whole commands in the real window: the correlation view at start 0 and "Weite =" 4000,
 // and the default pattern search, each with its progress box, chart and report. Dragging the
 // scroll bar stays live at 60 frames a second while one command takes at most about 4 ms.
+// Then the width view of the Arecibo message (all widths, chart and report), which has to
+// keep within 2 ms.
 //
 // Usage: time_commands [REPETITIONS]   (run it on a display, e.g. under xvfb-run -a)
 #include "window/form1.h"
@@ -67,5 +69,6 @@ int main(int argc, char* argv[]) {
                 qPrintable(QGuiApplication::platformName()));
     time(app, "Autokorrelation (start 0, breite 4000)", reps, [&] { f.Autokorrelation(); });
     time(app, "Musteranzeige (\"10*******01\")", reps, [&] { f.Muster(); });
+    time(app, "Breite suchen (Arecibo, start 0)", reps, [&] { f.Breite_suchen(); });
     return 0;
 }

@@ -185,3 +185,13 @@ void ChartCanvas::mouseMoveEvent(QMouseEvent* event) {
     }
     QWidget::mouseMoveEvent(event);
 }
+
+void ChartCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointF pos = event->position();
+    // A press that is dragged off the box and let go there is no click.
+    if (onPointerClick && event->button() == Qt::LeftButton && rect().contains(pos.toPoint()) &&
+        width() > 0 && height() > 0)
+        onPointerClick(static_cast<float>(pos.x() * scaleWidth() / width()),
+                       static_cast<float>(pos.y() * scaleHeight() / height()));
+    QWidget::mouseReleaseEvent(event);
+}

@@ -65,10 +65,13 @@ class ChartCanvas : public QWidget {
     std::function<void(const ChartCanvas&)> onPrint;
     // Called with the pointer in user units when the mouse moves over the box.
     std::function<void(float, float)> onPointerMove;
+    // Called with the pointer in user units when the left button is let go over the box.
+    std::function<void(float, float)> onPointerClick;
 
   protected:
     void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:

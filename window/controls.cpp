@@ -145,6 +145,7 @@ void Form1::buildCharts(QWidget* client) {
     Picture1->setCursor(Qt::CrossCursor);
     Picture1->setMouseTracking(true);
     Picture1->onPointerMove = [this](float x, float y) { Picture1_MouseMove(x, y); };
+    Picture1->onPointerClick = [this](float x, float y) { Picture1_Click(x, y); };
     Picture1->hide();
 
     Picture2 = named(new ChartCanvas(client, 0xC0FFC0, 0x000000, 0xFFFFFF, false), "Picture2");
@@ -259,6 +260,8 @@ void Form1::buildMenus() {
     item(menu.Suche, menu.Muster, "Muster", QStringLiteral("&Musteranzeige"), &Form1::Muster);
     item(menu.Suche, menu.Must_eingabe, "Must_eingabe", QStringLiteral("&Eingabe Muster"),
          &Form1::Must_eingabe);
+    item(menu.Suche, menu.Breite_suchen, "Breite_suchen", QStringLiteral("&Breite suchen"),
+         &Form1::Breite_suchen);
 
     menu.Hilfe = bar->addMenu(QStringLiteral("&Hilfe"));
     menu.Hilfe->setObjectName(QStringLiteral("Hilfe"));

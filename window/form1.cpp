@@ -42,6 +42,8 @@ void Form1::kennen() {
         Autokorrelation();
     } else if (Anzeige == viewTag::changes) {
         Wechselabstand();
+    } else if (Anzeige == viewTag::widths) {
+        Breite_suchen();
     }
     // "must" and anything else: the pattern view is redrawn only by a new search.
 }

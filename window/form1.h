@@ -3,6 +3,7 @@
 #include "core/cells.h"
 #include "core/tag.h"
 #include "sources/random.h"
+#include "views/widths.h"
 // The commands place controls in twips and fill boxes through these two small units.
 #include "window/textedge.h"
 #include "window/twips.h"
@@ -115,6 +116,7 @@ class Form1 : public QMainWindow {
         QAction* Must_eingabe = nullptr;
         QAction* Über = nullptr;
         QAction* Ansichten = nullptr;
+        QAction* Breite_suchen = nullptr;
     } menu;
 
     // ---- start-up, dispatch and the end (window/form1.cpp) ----
@@ -127,6 +129,7 @@ class Form1 : public QMainWindow {
     void runPanel();
     void correlationPanel();
     void patternPanel();
+    void widthPanel();
     void setLabel2(const QString& caption); // and the names screen readers give its boxes
     void HScroll1_Change();
     void HScroll2_Change();
@@ -168,6 +171,15 @@ class Form1 : public QMainWindow {
     // ---- pattern search (window/commands/pattern.cpp) ----
     void muszeig();
     void Muster();
+
+    // ---- the width view and choosing a width by a click (window/commands/widths.cpp) ----
+    void Breite_suchen();
+    // A click on the chart: in the width view and the autocorrelation it chooses a width.
+    void Picture1_Click(float X, float Y);
+    // The structure view at width w, as Struktur and "Breite =" would give it.
+    void showRasterAt(int w);
+    // The last scan of the width view, for the readout and the click.
+    WidthScan widthScan;
 
     // ---- the data file and the picture (window/commands/files.cpp) ----
     void Daten();

@@ -87,6 +87,29 @@ void Form1::correlationPanel() {
     statisticsPanel(*this, 10, QStringLiteral("Weite ="));
 }
 
+// The width view has only "Start =": it scans every width itself.
+void Form1::widthPanel() {
+    zeigstr->hide();
+    HScroll1->show();
+    setWidthTwips(HScroll1, 8600);
+    HScroll1->setMaximum(4000);
+    HScroll2->hide();
+    Label1->show();
+    Label2->hide();
+    Text1->show();
+    Text2->hide();
+    HScroll3->hide();
+    HScroll4->hide();
+    Label3->hide();
+    Label4->hide();
+    Label6->hide();
+    Text3->hide();
+    Text4->hide();
+    Text5->show();
+    Picture1->show();
+    Picture3->show();
+}
+
 void Form1::patternPanel() {
     zeigstr->hide();
     Text1->hide();

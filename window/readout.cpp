@@ -25,5 +25,14 @@ void Form1::Picture1_MouseMove(float X, float Y) {
         Picture3->printText(whole(X + 0.5), true);
     } else if (Anzeige == viewTag::pattern) {
         Picture3->printText(whole(X + 1.5) + " : " + whole(topCount - Y), true);
+    } else if (Anzeige == viewTag::widths) {
+        // The width under the pointer and the share of cells there that equal the one above.
+        const int w = widthAt(X);
+        if (widthScan.scores.empty() || !widthScan.at(w).twoLines)
+            Picture3->printText(numText(w) + " ", true);
+        else
+            Picture3->printText(numText(w) + " " + " : " +
+                                    numText(static_cast<float>(widthScan.at(w).share)) + " ",
+                                true);
     }
 }

@@ -149,12 +149,14 @@ void WindowTest::menusInOrder() {
     QCOMPARE(actionCaptions(f.menu.Anlalyse),
              QStringList({"&Struktur", "&Lauflänge:Gewicht", "&Texttemperatur", "&Wechselabstand",
                           "&Autokorrelation"}));
-    QCOMPARE(actionCaptions(f.menu.Suche), QStringList({"&Musteranzeige", "&Eingabe Muster"}));
+    QCOMPARE(actionCaptions(f.menu.Suche),
+             QStringList({"&Musteranzeige", "&Eingabe Muster", "&Breite suchen"}));
     QCOMPARE(actionCaptions(f.menu.Hilfe), QStringList({"&Über Strukton", "&Ansichten erklärt"}));
     QCOMPARE(f.menu.Anlalyse->objectName(), QStringLiteral("Anlalyse"));
-    for (const char* name : {"Aerocibo", "Zufall", "bit", "Zahlen", "Texte", "A_zeichen", "Laden",
-                             "Daten", "Alles", "Ende", "Struktur", "Lauflänge", "Texttemperatur",
-                             "Wechselabstand", "Autokorrelation", "Muster", "Must_eingabe"})
+    for (const char* name :
+         {"Aerocibo", "Zufall", "bit", "Zahlen", "Texte", "A_zeichen", "Laden", "Daten", "Alles",
+          "Ende", "Struktur", "Lauflänge", "Texttemperatur", "Wechselabstand", "Autokorrelation",
+          "Muster", "Must_eingabe", "Breite_suchen"})
         QVERIFY2(f.findChild<QAction*>(QString::fromUtf8(name)), name);
 
     // Within each menu an access key leads to one item only.

@@ -79,6 +79,15 @@ const Paragraph paragraphs[] = {
      "neues Muster gibt man unter Suche › Eingabe Muster ein: H steht für eine 1, L für eine 0, "
      "eine Zahl davor für so viele *; H3L ist 1***0. Vorsicht: Im Muster passt eine 1 auf das "
      "helle Kästchen des Rasters und eine 0 auf das volle."},
+    {"Breite suchen (Suche › Breite suchen)",
+     "Die Kurve zeigt für jede Breite von 2 bis 150, welcher Anteil der Zellen ab „Start =“ der "
+     "Zelle eine Zeile darüber gleicht; die grüne Linie zeigt, was eine Zufallsfolge mit "
+     "demselben Anteil an Einsen ergäbe. Breiten, bei denen sich die Folge zu Zeilen ordnet, "
+     "sind senkrecht markiert, die auffälligste in Magenta, und der Bericht nennt sie mit ihren "
+     "Vielfachen. Unter dem Zeiger stehen die Breite und ihr Anteil. Ein Klick in das Diagramm "
+     "wählt die Breite unter dem Zeiger (eine markierte Breite in der Nähe hat Vorrang) und "
+     "zeigt die Folge als Raster in dieser Breite; ein Klick auf die Kurve der Autokorrelation "
+     "tut dasselbe für die Verschiebung unter dem Zeiger."},
     {"Eigene Dateien (Datei › Importieren ...)",
      "Importieren liest jede Datei. Enthält sie nur die Ziffern 0 und 1 und Leerraum, ist jede "
      "Ziffer ein Symbol; jede andere Datei gibt für jedes Byte 8 Symbole, das höchste Bit "

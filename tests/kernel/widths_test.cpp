@@ -1,0 +1,356 @@
+#include "core/numtext.h"
+#include "sources/arecibo.h"
+#include "sources/typed.h"
+#include "support/xbm.h"
+#include "views/widths.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+Q_DECLARE_METATYPE(Cells)
+Q_DECLARE_METATYPE(std::string)
+
+namespace {
+
+Cells arecibo() {
+    Cells c{};
+    decodeArecibo(areciboHex, c);
+    return c;
+}
+
+Cells randomCells(unsigned seed, double onesShare) {
+    std::mt19937 gen(seed);
+    std::bernoulli_distribution one(onesShare);
+    Cells c{};
+    for (auto& cell : c) cell = one(gen) ? codeOne : codeZero;
+    return c;
+}
+
+// One random block of `period` cells, repeated without gap up to cell 4000.
+Cells repeatedBlock(int period, unsigned seed) {
+    Cells c = randomCells(seed, 0.5);
+    extendPeriodically(c, period);
+    return c;
+}
+
+// Text as the typed input of the "Texte" or "Alle Zeichen" mode turns it into cells.
+Cells typedText(const std::string& text, const CharCoding& coding) {
+    Cells c{};
+    extendPeriodically(c, storeChars(text, coding, c));
+    return c;
+}
+
+Cells filled(std::uint8_t code) {
+    Cells c{};
+    c.fill(code);
+    return c;
+}
+
+int firstWidth(const WidthScan& s) {
+    return s.suggestions.empty() ? 0 : s.suggestions.front().width;
+}
+
+std::string firstLine(const std::string& report) {
+    return report.substr(0, report.find("\r\n"));
+}
+
+const std::string botschaft =
+    "Die Botschaft von Arecibo zeigt ein Bild aus 73 Zeilen zu 23 Zeichen.";
+const std::string strukton = "Strukton sucht Struktur in Folgen aus Einsen und Nullen.";
+
+} // namespace
+
+class WidthsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void firstSuggestion_data();
+    void firstSuggestion();
+    void pictures_data();
+    void pictures();
+    void randomStaysQuiet_data();
+    void randomStaysQuiet();
+    void packedAgreesWithLiteral_data();
+    void packedAgreesWithLiteral();
+    void edges_data();
+    void edges();
+    void reportFirstLine_data();
+    void reportFirstLine();
+    void chartPositions_data();
+    void chartPositions();
+    void chartScale_data();
+    void chartScale();
+};
+
+// The line length wins over its multiples (text peaks higher at some multiple of 7 or 8)
+// and over its divisors (the two halves of a byte, the runs inside the Arecibo picture).
+void WidthsTest::firstSuggestion_data() {
+    QTest::addColumn<Cells>("cells");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Arecibo") << arecibo() << 0 << 23;
+    QTest::newRow("Arecibo from cell 1000") << arecibo() << 1000 << 23;
+    QTest::newRow("random block of 7") << repeatedBlock(7, 11) << 0 << 7;
+    QTest::newRow("random block of 37") << repeatedBlock(37, 12) << 0 << 37;
+    QTest::newRow("random block of 61") << repeatedBlock(61, 13) << 0 << 61;
+    QTest::newRow("random block of 149") << repeatedBlock(149, 14) << 0 << 149;
+    QTest::newRow("block of 61 from cell 500") << repeatedBlock(61, 13) << 500 << 61;
+    QTest::newRow("Texte, Botschaft") << typedText(botschaft, textCoding) << 0 << 7;
+    QTest::newRow("Texte, Strukton") << typedText(strukton, textCoding) << 0 << 7;
+    QTest::newRow("Alle Zeichen, Botschaft") << typedText(botschaft, allCoding) << 0 << 8;
+    QTest::newRow("Alle Zeichen, Strukton") << typedText(strukton, allCoding) << 0 << 8;
+}
+
+void WidthsTest::firstSuggestion() {
+    QFETCH(Cells, cells);
+    QFETCH(int, start);
+    QFETCH(int, expected);
+    const WidthScan s = scanWidths(cells, start);
+    QCOMPARE(s.verdict, WidthVerdict::found);
+    QCOMPARE(firstWidth(s), expected);
+    // Its multiples that stand out are listed with it, not suggested again.
+    for (const WidthSuggestion& g : s.suggestions) {
+        QVERIFY(g.width == expected || g.width % expected != 0);
+        for (int m : g.multiples) QCOMPARE(m % g.width, 0);
+    }
+}
+
+// Every X bitmap of the xbitmaps collection with at least 2000 bits and rows of at most 150
+// bits, taken as its raw bytes in either bit order: the padded row length.
+void WidthsTest::pictures_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("order");
+    for (const char* name :
+         {"flagdown", "flagup", "letters", "mailempty", "mailemptymsk", "mailfull", "mailfullmsk",
+          "noletters", "terminal", "xfd_icon", "woman", "xlogo64"}) {
+        QTest::addRow("%s, picture order", name)
+            << QString::fromLatin1(name) << static_cast<int>(BitOrder::picture);
+        QTest::addRow("%s, most significant bit first", name)
+            << QString::fromLatin1(name) << static_cast<int>(BitOrder::mostSignificantFirst);
+    }
+}
+
+void WidthsTest::pictures() {
+    QFETCH(QString, name);
+    QFETCH(int, order);
+    const QString path = QFINDTESTDATA("../support/pictures/" + name + ".xbm");
+    QVERIFY2(!path.isEmpty(), qPrintable(name));
+    const XbmPicture p = readXbm(path.toStdString());
+    QVERIFY(p.width > 0);
+    QVERIFY(p.bits() >= 2000);
+    QVERIFY(p.paddedWidth() <= widestWidth);
+    const WidthScan s = scanWidths(pictureCells(p, static_cast<BitOrder>(order)), 0);
+    if (name == "mailempty")
+        QEXPECT_FAIL("",
+                     "the open mailbox is mostly a checkerboard: its shading lines up at "
+                     "every multiple of 4 and outweighs the outline at 48",
+                     Continue);
+    QCOMPARE(firstWidth(s), p.paddedWidth());
+}
+
+// Fewer than 1 in 100 random sequences may get a suggestion; and the z scores that a
+// comparison with chance reads are what they claim: mean 0 and spread 1 under chance.
+void WidthsTest::randomStaysQuiet_data() {
+    QTest::addColumn<double>("onesShare");
+    QTest::newRow("10 % ones") << 0.1;
+    QTest::newRow("50 % ones") << 0.5;
+    QTest::newRow("90 % ones") << 0.9;
+}
+
+void WidthsTest::randomStaysQuiet() {
+    QFETCH(double, onesShare);
+    constexpr int sequences = 1000;
+    std::mt19937 gen(static_cast<unsigned>(onesShare * 1000));
+    std::bernoulli_distribution one(onesShare);
+    int loud = 0;
+    double sum = 0, squares = 0;
+    long count = 0;
+    for (int r = 0; r < sequences; ++r) {
+        Cells c{};
+        for (auto& cell : c) cell = one(gen) ? codeOne : codeZero;
+        const WidthScan s = scanWidths(c, 0);
+        if (s.verdict != WidthVerdict::noneStands) ++loud;
+        for (const WidthScore& g : s.scores) {
+            sum += g.z;
+            squares += g.z * g.z;
+            ++count;
+        }
+    }
+    QVERIFY2(loud * 100 < sequences, qPrintable(QString::number(loud)));
+    const double mean = sum / static_cast<double>(count);
+    const double spread = std::sqrt(squares / static_cast<double>(count) - mean * mean);
+    QVERIFY2(std::abs(mean) < 0.05, qPrintable(QString::number(mean)));
+    QVERIFY2(spread > 0.95 && spread < 1.08, qPrintable(QString::number(spread)));
+}
+
+void WidthsTest::packedAgreesWithLiteral_data() {
+    QTest::addColumn<Cells>("cells");
+    QTest::addColumn<int>("start");
+    const Cells r = randomCells(7, 0.5);
+    // Word edges of the packed cells, and starts that leave fewer cells than the widths.
+    for (int start : {0, 1, 7, 63, 64, 65, 1000, 3850, 3936, 3990, 3997, 3999, 4000})
+        QTest::addRow("random from %d", start) << r << start;
+    QTest::newRow("sparse ones") << randomCells(8, 0.03) << 17;
+    QTest::newRow("all ones") << filled(codeOne) << 0;
+    Cells other = randomCells(9, 0.5);
+    other[2345] = 0; // a code of neither symbol is compared as itself
+    QTest::newRow("a third code") << other << 100;
+}
+
+void WidthsTest::packedAgreesWithLiteral() {
+    QFETCH(Cells, cells);
+    QFETCH(int, start);
+    const std::vector<int> literal = widthAgreementsLiteral(cells, start);
+    QCOMPARE(widthAgreements(cells, start), literal);
+    QCOMPARE(literal.front(), cellCount - start);
+}
+
+// A sequence of one symbol and a start near the end: a sensible line, and no division by
+// zero anywhere in the scores.
+void WidthsTest::edges_data() {
+    QTest::addColumn<Cells>("cells");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<std::string>("report");
+    QTest::newRow("all ones") << filled(codeOne) << 0 << static_cast<int>(WidthVerdict::oneSymbol)
+                              << std::string("Keine Breite f\xC3\xA4llt auf.\r\n"
+                                             "Alle Zellen ab 0 sind gleich, jede Breite passt.");
+    Cells tail = randomCells(3, 0.5);
+    for (int k = 2000; k < cellCount; ++k) tail[static_cast<std::size_t>(k)] = codeZero;
+    QTest::newRow("zeros from the start on")
+        << tail << 2000 << static_cast<int>(WidthVerdict::oneSymbol)
+        << std::string("Keine Breite f\xC3\xA4llt auf.\r\n"
+                       "Alle Zellen ab 2000 sind gleich, jede Breite passt.");
+    // The last four cells 1 0 1 1: at width 2 one of two pairs agrees; p = 3/4 gives 5/8.
+    Cells four = filled(codeZero);
+    four[3997] = codeOne;
+    four[3999] = codeOne;
+    four[4000] = codeOne;
+    QTest::newRow("two lines of 2 left")
+        << four << 3997 << static_cast<int>(WidthVerdict::noneStands)
+        << std::string("Keine Breite f\xC3\xA4llt auf.\r\n"
+                       "Am ehesten Breite 2: 50 % gleich der Zelle dar\xC3\xBC"
+                       "ber,\r\n"
+                       "zuf\xC3\xA4llig w\xC3\xA4ren es 62.5 %.");
+    QTest::newRow("three cells left")
+        << four << 3998 << static_cast<int>(WidthVerdict::tooFewCells)
+        << std::string("Keine Breite f\xC3\xA4llt auf.\r\n"
+                       "Ab Zelle 3998 bleiben 3 Zellen, zu wenig f\xC3\xBCr zwei Zeilen.");
+    QTest::newRow("the last cell") << four << 4000 << static_cast<int>(WidthVerdict::tooFewCells)
+                                   << std::string("Keine Breite f\xC3\xA4llt auf.\r\n"
+                                                  "Ab Zelle 4000 bleibt 1 Zelle, zu wenig "
+                                                  "f\xC3\xBCr zwei Zeilen.");
+}
+
+void WidthsTest::edges() {
+    QFETCH(Cells, cells);
+    QFETCH(int, start);
+    QFETCH(int, verdict);
+    QFETCH(std::string, report);
+    const WidthScan s = scanWidths(cells, start);
+    QCOMPARE(static_cast<int>(s.verdict), verdict);
+    QCOMPARE(widthReport(s), report);
+    QVERIFY(s.suggestions.empty());
+    QCOMPARE(static_cast<int>(s.scores.size()), widestWidth - narrowestWidth + 1);
+    for (const WidthScore& g : s.scores) {
+        QVERIFY(std::isfinite(g.share) && std::isfinite(g.z) && std::isfinite(g.aboveNeighbours));
+        QVERIFY(std::isfinite(g.expectation) && std::isfinite(g.standardError));
+        QCOMPARE(g.twoLines, cellCount - start >= 2 * g.width);
+    }
+}
+
+void WidthsTest::reportFirstLine_data() {
+    QTest::addColumn<Cells>("cells");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("Arecibo") << arecibo() << QByteArray("Die auff\xC3\xA4lligste Breite ist 23.");
+    QTest::newRow("block of 149") << repeatedBlock(149, 14)
+                                  << QByteArray("Die auff\xC3\xA4lligste Breite ist 149.");
+    QTest::newRow("random") << randomCells(5, 0.5) << QByteArray("Keine Breite f\xC3\xA4llt auf.");
+}
+
+void WidthsTest::reportFirstLine() {
+    QFETCH(Cells, cells);
+    QFETCH(QByteArray, line);
+    const std::string report = widthReport(scanWidths(cells, 0));
+    QCOMPARE(QByteArray::fromStdString(firstLine(report)), line);
+    // Lines break with CR LF, and none follows the last.
+    for (std::size_t k = report.find('\n'); k != std::string::npos; k = report.find('\n', k + 1))
+        QVERIFY(k > 0 && report[k - 1] == '\r');
+    QVERIFY(report.back() != '\n');
+}
+
+// Where the chart puts a width, which width a click chooses, and which width a click on the
+// autocorrelation chooses.
+void WidthsTest::chartPositions_data() {
+    QTest::addColumn<int>("view"); // 0 the width view of the Arecibo message, 1 autocorrelation
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("halfWidth");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("the mark of 23") << 0 << widthChartX(23) << 0.f << 23;
+    QTest::newRow("near the mark, right") << 0 << widthChartX(23) + 2.9f << 0.f << 23;
+    QTest::newRow("near the mark, left") << 0 << widthChartX(23) - 2.9f << 0.f << 23;
+    QTest::newRow("beyond the snap") << 0 << widthChartX(26) + 0.2f << 0.f << 26;
+    QTest::newRow("far from any mark") << 0 << widthChartX(90) << 0.f << 90;
+    QTest::newRow("left edge") << 0 << 0.f << 0.f << 2;
+    QTest::newRow("left of the chart") << 0 << -3.f << 0.f << 2;
+    QTest::newRow("right edge") << 0 << widthChartWidth - 0.01f << 0.f << 150;
+    QTest::newRow("right of the chart") << 0 << 400.f << 0.f << 150;
+    QTest::newRow("lag -23") << 1 << 7.5f << 30.f << 23;
+    QTest::newRow("lag 7") << 1 << 37.5f << 30.f << 7;
+    QTest::newRow("lag 2") << 1 << 32.1f << 30.f << 2;
+    QTest::newRow("lag 1") << 1 << 31.5f << 30.f << 0;
+    QTest::newRow("lag 0") << 1 << 30.9f << 30.f << 0;
+    QTest::newRow("lag -1") << 1 << 29.9f << 30.f << 0;
+    QTest::newRow("lag 150") << 1 << 2150.5f << 2000.f << 150;
+    QTest::newRow("lag -151") << 1 << 1849.5f << 2000.f << 0;
+}
+
+void WidthsTest::chartPositions() {
+    QFETCH(int, view);
+    QFETCH(float, x);
+    QFETCH(float, halfWidth);
+    QFETCH(int, expected);
+    if (view == 0) {
+        const WidthScan s = scanWidths(arecibo(), 0);
+        QCOMPARE(chosenWidth(s, x), expected);
+        // Without a suggestion the width under the pointer is chosen.
+        const WidthScan quiet = scanWidths(randomCells(5, 0.5), 0);
+        QCOMPARE(chosenWidth(quiet, x), widthAt(x));
+    } else {
+        QCOMPARE(widthFromLag(x, halfWidth), expected);
+    }
+}
+
+// The share axis holds every drawn share and chance, and never shrinks to nothing.
+void WidthsTest::chartScale_data() {
+    QTest::addColumn<Cells>("cells");
+    QTest::addColumn<int>("start");
+    QTest::newRow("Arecibo") << arecibo() << 0;
+    QTest::newRow("block of 7, shares from 0 to 1") << repeatedBlock(7, 11) << 0;
+    QTest::newRow("all ones") << filled(codeOne) << 0;
+    QTest::newRow("all zeros") << filled(codeZero) << 0;
+    QTest::newRow("two lines of 2") << randomCells(3, 0.5) << 3997;
+    QTest::newRow("no line at all") << randomCells(3, 0.5) << 4000;
+}
+
+void WidthsTest::chartScale() {
+    QFETCH(Cells, cells);
+    QFETCH(int, start);
+    const WidthScan s = scanWidths(cells, start);
+    const WidthChartScale scale = widthChartScale(s);
+    QVERIFY(scale.height >= 0.0099f);
+    QVERIFY(scale.top <= 1 && scale.top - scale.height >= -1e-6f);
+    auto onChart = [&](double share) {
+        const float y = widthChartY(scale, share);
+        return y >= 0 && y <= scale.height;
+    };
+    QVERIFY(onChart(s.scores.front().expectation));
+    for (const WidthScore& g : s.scores)
+        if (g.twoLines) QVERIFY2(onChart(g.share), qPrintable(QString::number(g.width)));
+}
+
+QTEST_APPLESS_MAIN(WidthsTest)
+#include "widths_test.moc"

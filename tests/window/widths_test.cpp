@@ -1,0 +1,306 @@
+#include "core/colours.h"
+#include "core/numtext.h"
+#include "sources/typed.h"
+#include "views/raster.h"
+#include "views/widths.h"
+#include "window/chartcanvas.h"
+#include "window/clicklabel.h"
+#include "window/dialogs.h"
+#include "window/form1.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <random>
+
+namespace {
+
+void choose(Form1& f, const char* command) {
+    auto* action = f.findChild<QAction*>(QString::fromUtf8(command));
+    QVERIFY2(action, command);
+    action->trigger();
+}
+
+std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find("\r\n"));
+}
+
+// Types into the input box and takes it over, as the user does.
+void type(Form1& f, const char* mode, const std::string& text) {
+    choose(f, mode);
+    f.setText5(text);
+    f.Label6_Click();
+}
+
+// A click with the left button at x in the chart's user units, half way down.
+void clickChart(Form1& f, float x) {
+    const QPoint at(static_cast<int>(x / f.Picture1->scaleWidth() * f.Picture1->width()),
+                    f.Picture1->height() / 2);
+    QTest::mouseClick(f.Picture1, Qt::LeftButton, {}, at);
+}
+
+// The file dialog answers with one name.
+class FixedDialog : public CommonDialog {
+  public:
+    explicit FixedDialog(QString name) : name_(std::move(name)) {}
+    bool ShowSave() override { return answer(); }
+    bool ShowOpen() override { return answer(); }
+
+  private:
+    bool answer() {
+        FileName = name_;
+        return true;
+    }
+    QString name_;
+};
+
+const std::string sentence =
+    "Die Botschaft von Arecibo zeigt ein Bild aus 73 Zeilen zu 23 Zeichen.";
+
+} // namespace
+
+class WidthsWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void menuOpensTheView();
+    void chartOfTheArecibo();
+    void refreshes_data();
+    void refreshes();
+    void loadRefreshes();
+    void clickChoosesWidth_data();
+    void clickChoosesWidth();
+    void clickRebuildsAnOldRaster();
+    void readout();
+};
+
+void WidthsWindowTest::menuOpensTheView() {
+    Form1 f;
+    const QList<QAction*> items = f.menu.Suche->actions();
+    QCOMPARE(items.last(), f.menu.Breite_suchen);
+    QCOMPARE(items.last()->text(), QStringLiteral("&Breite suchen"));
+    QVERIFY(f.Anzeige == "stru");
+
+    choose(f, "Breite_suchen");
+    QVERIFY(f.Anzeige == "brei");
+    QCOMPARE(firstLine(f.text5()), std::string("Die auffälligste Breite ist 23."));
+    // Only "Start =", over the chart's whole width; the scan covers every width itself.
+    for (QWidget* w :
+         std::vector<QWidget*>{f.Label1, f.Text1, f.HScroll1, f.Text5, f.Picture1, f.Picture3})
+        QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
+    for (QWidget* w :
+         std::vector<QWidget*>{f.zeigstr, f.Label2, f.Text2, f.HScroll2, f.Label3, f.Text3,
+                               f.HScroll3, f.Label4, f.Text4, f.HScroll4, f.Label6})
+        QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+    QCOMPARE(f.HScroll1->maximum(), 4000);
+    QCOMPARE(widthTwips(f.HScroll1), 8600);
+    QCOMPARE(f.breite, std::int16_t{23});
+}
+
+// The curve over the widths, chance as a green line, the suggestion marked in magenta. A
+// share lies as far below chance on the chart as it is lower, and all of it is on the chart.
+void WidthsWindowTest::chartOfTheArecibo() {
+    Form1 f;
+    f.Breite_suchen();
+    QCOMPARE(f.Picture1->scaleWidth(), widthChartWidth);
+    const float height = f.Picture1->scaleHeight();
+    const std::vector<int> agree = widthAgreementsLiteral(f.cells, 0);
+    int ones = 0;
+    for (auto c : f.cells) ones += c == codeOne;
+    const double p = ones / 4001.0;
+    const double chance = p * p + (1 - p) * (1 - p);
+
+    float mark = -1, line = -1, first = -1, last = -1;
+    int curve = 0;
+    for (const ChartCanvas::Op& op : f.Picture1->operations()) {
+        if (op.kind == ChartCanvas::Op::Line && op.colour == colour::magenta) {
+            QCOMPARE(op.x1, widthChartX(23));
+            QCOMPARE(op.x2, widthChartX(23));
+            QCOMPARE(std::abs(op.y2 - op.y1), height);
+            mark = op.x1;
+        } else if (op.kind == ChartCanvas::Op::Line && op.colour == colour::green) {
+            QCOMPARE(op.x2, widthChartWidth);
+            line = op.y1;
+        } else if (op.kind == ChartCanvas::Op::Point) {
+            QCOMPARE(op.x1, widthChartX(2));
+            first = op.y1;
+        } else if (op.kind == ChartCanvas::Op::Line) {
+            QVERIFY(op.x2 > op.x1);
+            QVERIFY(op.y2 > 0 && op.y2 < height);
+            last = op.y2;
+            ++curve;
+            if (curve == widestWidth - narrowestWidth) QCOMPARE(op.x2, widthChartX(widestWidth));
+        }
+    }
+    QVERIFY(mark >= 0 && line >= 0 && first >= 0);
+    QCOMPARE(curve, widestWidth - narrowestWidth);
+    QCOMPARE(first - line, static_cast<float>(chance - agree[2] / 3999.0));
+    QCOMPARE(last - line, static_cast<float>(chance - agree[150] / 3851.0));
+}
+
+// Whatever changes the sequence or "Start =" refreshes the view, as with the other views.
+void WidthsWindowTest::refreshes_data() {
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("contains");
+    QTest::newRow("Start = 1000") << 0 << "Die auffälligste Breite ist 23."
+                                  << " von 2978 Zellen";
+    QTest::newRow("Start = 3998") << 1 << "Keine Breite fällt auf."
+                                  << "Ab Zelle 3998";
+    QTest::newRow("typed text") << 2 << "Die auffälligste Breite ist 7."
+                                << "";
+    QTest::newRow("typed characters") << 3 << "Die auffälligste Breite ist 8."
+                                      << "";
+    QTest::newRow("typed ones") << 4 << "Keine Breite fällt auf."
+                                << "Alle Zellen ab 0 sind gleich";
+    QTest::newRow("random") << 5 << "Keine Breite fällt auf."
+                            << "zufällig wären es";
+    QTest::newRow("random, then Arecibo") << 6 << "Die auffälligste Breite ist 23."
+                                          << "";
+}
+
+void WidthsWindowTest::refreshes() {
+    QFETCH(int, change);
+    QFETCH(QString, first);
+    QFETCH(QString, contains);
+    Form1 f;
+    f.Breite_suchen();
+    switch (change) {
+    case 0:
+        f.HScroll1->setValue(1000);
+        break;
+    case 1:
+        f.HScroll1->setValue(3998);
+        break;
+    case 2:
+        type(f, "Texte", sentence);
+        break;
+    case 3:
+        type(f, "A_zeichen", sentence);
+        break;
+    case 4:
+        type(f, "bit", "1");
+        break;
+    case 5:
+        f.Zufall();
+        break;
+    case 6:
+        f.Zufall();
+        f.Aerocibo();
+        break;
+    }
+    QVERIFY(f.Anzeige == "brei");
+    QVERIFY(!f.Picture1->isHidden());
+    QVERIFY(f.HScroll2->isHidden());
+    const std::string report = f.text5();
+    QCOMPARE(QString::fromStdString(firstLine(report)), first);
+    QVERIFY2(QString::fromStdString(report).contains(contains), report.c_str());
+}
+
+// A data file loaded in the width view: the view follows the loaded sequence.
+void WidthsWindowTest::loadRefreshes() {
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("block.stk"));
+    {
+        Form1 writer;
+        extendPeriodically(writer.cells, 61);
+        writer.CommonDialog2 = std::make_unique<FixedDialog>(name);
+        writer.Daten();
+    }
+    Form1 f;
+    f.Breite_suchen();
+    QCOMPARE(firstLine(f.text5()), std::string("Die auffälligste Breite ist 23."));
+    f.CommonDialog2 = std::make_unique<FixedDialog>(name);
+    f.Laden();
+    QVERIFY(f.Anzeige == "brei");
+    QCOMPARE(firstLine(f.text5()), std::string("Die auffälligste Breite ist 61."));
+}
+
+// A click chooses a width and opens the raster at it, from the width view (a suggested
+// width near the pointer wins) and from the autocorrelation (|lag| from 2 to 150).
+void WidthsWindowTest::clickChoosesWidth_data() {
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<float>("x");
+    QTest::addColumn<int>("expected"); // 0: the click changes nothing
+    QTest::newRow("the first mark") << "brei" << widthChartX(23) << 23;
+    QTest::newRow("beside the first mark") << "brei" << widthChartX(25) << 23;
+    QTest::newRow("far from any mark") << "brei" << widthChartX(40) << 40;
+    QTest::newRow("a small width") << "brei" << widthChartX(5) << 5;
+    // Autocorrelation at "Weite =" 60: lag i - 30 at x = i + 0.5.
+    QTest::newRow("lag -23") << "auto" << 7.5f << 23;
+    QTest::newRow("lag 7, below the Weite minimum") << "auto" << 37.5f << 7;
+    QTest::newRow("lag 1") << "auto" << 31.5f << 0;
+    QTest::newRow("run lengths") << "lauf" << 23.5f << 0;
+}
+
+void WidthsWindowTest::clickChoosesWidth() {
+    QFETCH(QString, view);
+    QFETCH(float, x);
+    QFETCH(int, expected);
+    Form1 f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    if (view == "brei") {
+        choose(f, "Breite_suchen");
+    } else if (view == "auto") {
+        choose(f, "Autokorrelation");
+        f.HScroll2->setValue(60);
+    } else {
+        choose(f, "Lauflänge");
+    }
+    const Tag before = f.Anzeige;
+    const std::int16_t breite = f.breite;
+    clickChart(f, x);
+    if (expected == 0) {
+        QVERIFY(f.Anzeige == before);
+        QCOMPARE(f.breite, breite);
+        return;
+    }
+    QVERIFY(f.Anzeige == "stru");
+    QVERIFY(!f.zeigstr->isHidden());
+    QVERIFY(f.Picture1->isHidden());
+    QCOMPARE(f.breite, static_cast<std::int16_t>(expected));
+    QCOMPARE(f.HScroll2->value(), expected);
+    QCOMPARE(f.Text2->text().trimmed(), QString::number(expected));
+    QCOMPARE(f.zeigstrText(), rasterText(f.cells, f.start, f.breite));
+}
+
+// "Breite =" already at the chosen width: the raster is still built from today's sequence.
+void WidthsWindowTest::clickRebuildsAnOldRaster() {
+    Form1 f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    choose(f, "Breite_suchen");
+    f.Zufall(); // the raster of the Arecibo message stays behind in the hidden box
+    QVERIFY(f.zeigstrText() != rasterText(f.cells, 0, 23));
+    clickChart(f, widthChartX(23));
+    QCOMPARE(f.breite, std::int16_t{23});
+    QCOMPARE(f.zeigstrText(), rasterText(f.cells, 0, 23));
+}
+
+// The width under the pointer and the share of cells there that equal the one above; a
+// width with fewer than two lines from "Start =" on has no share.
+void WidthsWindowTest::readout() {
+    Form1 f;
+    f.Breite_suchen();
+    const std::vector<int> agree = widthAgreementsLiteral(f.cells, 0);
+    f.Picture1_MouseMove(widthChartX(23) + 0.3f, 0.9f);
+    QCOMPARE(f.Picture3->printedText().toStdString(),
+             numText(23) + " " + " : " + numText(static_cast<float>(agree[23] / 3978.0)) + " ");
+    f.Picture1_MouseMove(-1.f, 0.1f);
+    QCOMPARE(f.Picture3->printedText().toStdString(),
+             numText(2) + " " + " : " + numText(static_cast<float>(agree[2] / 3999.0)) + " ");
+
+    f.HScroll1->setValue(3900); // 101 cells: two lines up to width 50
+    f.Picture1_MouseMove(widthChartX(100), 0.5f);
+    QCOMPARE(f.Picture3->printedText().toStdString(), numText(100) + " ");
+}
+
+QTEST_MAIN(WidthsWindowTest)
+#include "widths_test.moc"

@@ -1,0 +1,62 @@
+#include "window/form1.h"
+
+#include "core/colours.h"
+#include "views/widths.h"
+#include "window/chartcanvas.h"
+
+#include <QScrollBar>
+
+void Form1::Breite_suchen() {
+    Anzeige = viewTag::widths;
+    widthPanel();
+    widthScan = scanWidths(cells, start);
+
+    // The share of every width as a curve over the widths, higher shares higher up; chance
+    // as a green line across; the suggested widths marked from top to bottom, the most
+    // striking in magenta.
+    const WidthChartScale scale = widthChartScale(widthScan);
+    Picture1->setScale(widthChartWidth, scale.height);
+    Picture1->clear();
+    for (std::size_t k = 0; k < widthScan.suggestions.size(); ++k) {
+        const float x = widthChartX(widthScan.suggestions[k].width);
+        Picture1->drawLine(x, 0, x, scale.height, k == 0 ? colour::magenta : colour::lightRed);
+    }
+    const float chance = widthChartY(scale, widthScan.scores.front().expectation);
+    Picture1->drawLine(0, chance, widthChartWidth, chance, colour::green);
+    bool begun = false;
+    for (const WidthScore& s : widthScan.scores) {
+        if (!s.twoLines) break;
+        const float x = widthChartX(s.width);
+        const float y = widthChartY(scale, s.share);
+        if (begun) {
+            Picture1->lineTo(x, y);
+        } else {
+            Picture1->plot(x, y);
+            begun = true;
+        }
+    }
+
+    setText5(widthReport(widthScan));
+}
+
+void Form1::Picture1_Click(float X, float Y) {
+    (void)Y; // only the width counts, whatever the height
+    int w = 0;
+    if (Anzeige == viewTag::widths && !widthScan.scores.empty())
+        w = chosenWidth(widthScan, X);
+    else if (Anzeige == viewTag::autocorrelation)
+        w = widthFromLag(X, halfWidth);
+    if (w != 0) showRasterAt(w);
+}
+
+void Form1::showRasterAt(int w) {
+    // As the user would: the structure view, whose panel may move "Start =" and "Breite ="
+    // into its ranges (and rebuild the raster as it does), then "Breite =" to the width.
+    Struktur();
+    // After the correlation view "Breite =" cannot go below 10; a width chosen here can.
+    if (HScroll2->minimum() > w) HScroll2->setMinimum(narrowestWidth);
+    if (HScroll2->value() != w)
+        HScroll2->setValue(w);
+    else
+        anzeige(); // breite is already w, but the sequence may have changed since
+}
