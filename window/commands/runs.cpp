@@ -54,6 +54,7 @@ void Form1::Lauflänge() {
     const RunStats stats = statsOf(*this);
     setText5(runReport(stats));
     drawHistogram(*Picture1, stats);
+    if (zufallsvergleich) compareRuns(stats.runTable);
 }
 
 void Form1::Texttemperatur() {
@@ -66,6 +67,7 @@ void Form1::Texttemperatur() {
     for (const ChartBox& bar : t.bars) fill(*Picture1, bar);
     if (t.line) Picture1->drawLine(t.line->x1, t.line->y1, t.line->x2, t.line->y2, t.line->colour);
     setText5(temperatureReport(t.n, t.temperature, over500));
+    if (zufallsvergleich) compareTemperature(t);
 }
 
 void Form1::Wechselabstand() {
@@ -75,4 +77,5 @@ void Form1::Wechselabstand() {
     const RunStats stats = statsOf(*this);
     setText5(changeReport(stats));
     drawHistogram(*Picture1, stats);
+    if (zufallsvergleich) compareChanges(stats.runTable);
 }
