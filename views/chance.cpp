@@ -225,13 +225,14 @@ class Stream {
     std::array<std::uint64_t, 4> s_{};
 };
 
-// 64 cells at a time, each a one with chance `share` (its first 16 binary digits, which is
-// as near as any stretch of 4001 cells can tell): from the last digit to the first, a one
-// ORs in a fresh random word and a zero ANDs one in.
+// 64 cells at a time, each a one with chance share / 65536: from the last binary digit of
+// the share to the first, a one ORs in a fresh random word and a zero ANDs one in. Digits
+// below the lowest one cost nothing and are skipped.
 std::uint64_t randomWord(Stream& g, std::uint32_t share) {
+    if (share >= 65536) return ~std::uint64_t{0};
     std::uint64_t w = 0;
-    for (std::uint32_t digits = share; digits != 0; digits >>= 1)
-        w = (digits & 1U) ? (w | g.next()) : (w & g.next());
+    for (int b = std::countr_zero(share | 0x10000U); b < 16; ++b)
+        w = (share >> b & 1U) ? (w | g.next()) : (w & g.next());
     return w;
 }
 
@@ -241,10 +242,8 @@ std::uint64_t randomWord(Stream& g, std::uint32_t share) {
 void randomStretch(Stream& g, int cells, int ones, std::vector<std::uint64_t>& bits) {
     const int words = (cells + 63) / 64;
     bits.assign(static_cast<std::size_t>(words), 0);
-    // Trailing zero digits of the share cost nothing: start at its lowest one.
-    auto share =
+    const auto share =
         static_cast<std::uint32_t>(std::lround(static_cast<double>(ones) / cells * 65536.0));
-    share >>= std::countr_zero(share | 0x10000U);
     int have = 0;
     for (int w = 0; w < words; ++w) {
         std::uint64_t word = randomWord(g, share);
@@ -618,7 +617,7 @@ TemperatureChance temperatureChance(int cells, int ones, TemperatureChanceCache&
 double temperatureChanceP(float temperature, const TemperatureChance& c) {
     const double off = std::abs(temperature - c.mean);
     if (c.spread <= 0) return off < 1e-6 ? 1 : 0;
-    return normalTail(off / c.spread);
+    return normalTail(off / (c.spread * std::sqrt(1 + 1.0 / temperatureSimulations)));
 }
 
 std::vector<ChanceLine> temperatureMarks(const TextTemperature& t, const TemperatureChance& c) {

@@ -111,15 +111,17 @@ class TemperatureChanceCache {
     std::map<std::pair<int, int>, TemperatureChance> kept_;
 };
 
-// How many random stretches one comparison simulates.
-inline constexpr int temperatureSimulations = 200;
+// How many random stretches one comparison simulates: enough for the mean and spread of the
+// temperature to within a tenth of the spread, few enough to stay live while "Ende =" moves.
+inline constexpr int temperatureSimulations = 100;
 
 // Simulates random stretches of `cells` cells with `ones` / `cells` ones, each counted and
 // ranked as the view does, from a generator seeded by the two numbers: the same stretch
 // always gives the same figures.
 TemperatureChance temperatureChance(int cells, int ones, TemperatureChanceCache& cache);
 
-// Two-sided, from how many spreads the temperature lies from the mean.
+// Two-sided, from how many spreads the temperature lies from the mean (the spread widened by
+// the uncertainty of the simulated mean).
 double temperatureChanceP(float temperature, const TemperatureChance& chance);
 
 // Three lines from the start of the fitted line: the slope of the mean temperature, and the
