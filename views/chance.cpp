@@ -66,63 +66,86 @@ double expOfNegative(double x) {
 }
 
 // P(X < -t, Y < -t) for standard normals X, Y with correlation rho is Phi(-t)^2 plus the
-// integral of their density over the correlation from 0 to rho, which in the angle asin(rho)
-// is a smooth integral of exp(-t^2 / (1 + sin u)) / (2 pi). One table of that integral for a
-// given t serves every pair of tests.
+// integral of their density over the correlation from 0 to rho, which in the angle
+// u = asin(rho) is the integral of exp(-t^2 / (1 + sin u)) / (2 pi). It is tabulated once per
+// t, for rho from 0 to 1 and from 0 to -1, over v = sqrt(1 - |rho|), in which it is smooth
+// right up to rho = 1, so a pair of tests needs no more than a square root.
 class Corners {
   public:
     explicit Corners(double t) : tail_(0.5 * std::erfc(t / std::numbers::sqrt2)) {
-        // 1 + sin u at the nodes and half way between them.
-        static const std::array<double, 2 * steps + 1> rise = [] {
-            std::array<double, 2 * steps + 1> r{};
-            for (int j = 0; j <= 2 * steps; ++j)
-                r[static_cast<std::size_t>(j)] =
-                    1 + std::sin(-std::numbers::pi / 2 + j * std::numbers::pi / (2 * steps));
-            return r;
-        }();
-        auto f = [&](int j) {
-            const double r = rise[static_cast<std::size_t>(j)];
-            return r > 0 ? expOfNegative(-t * t / r) : 0.0;
-        };
-        // Simpson's rule between nodes; between them the integral is a cubic through the
-        // integrand at both ends.
-        density_[0] = f(0);
-        integral_[0] = 0;
-        for (int j = 1; j <= steps; ++j) {
-            const auto k = static_cast<std::size_t>(j);
-            density_[k] = f(2 * j);
-            integral_[k] =
-                integral_[k - 1] + h / 6 * (density_[k - 1] + 4 * f(2 * j - 1) + density_[k]);
+        const Grid& g = grid();
+        for (int side = 0; side < 2; ++side) {
+            // side 0: rho >= 0, sin u rising to 1; side 1: rho <= 0, sin u falling to -1.
+            auto f = [&](double sine) {
+                const double rise = side == 0 ? 1 + sine : 1 - sine;
+                return rise > 0 ? expOfNegative(-t * t / rise) : 0.0;
+            };
+            auto& integral = integral_[static_cast<std::size_t>(side)];
+            auto& slope = slope_[static_cast<std::size_t>(side)];
+            integral[0] = 0;
+            for (int j = 0; j <= steps; ++j) {
+                const auto k = static_cast<std::size_t>(j);
+                // d/dv of the integral: the integrand times du/dv = -2 / sqrt(2 - v^2).
+                slope[k] = f(g.sine[k]) * g.angleSlope[k];
+                if (j == 0) continue;
+                integral[k] = integral[k - 1] +
+                              (g.angle[k] - g.angle[k - 1]) / 6 *
+                                  (f(g.sine[k - 1]) + 4 * f(g.middleSine[k]) + f(g.sine[k]));
+            }
         }
-    }
-
-    // P(X < -t, Y < -t) at correlation rho.
-    double lower(double rho) const {
-        return tail_ * tail_ + (at(std::asin(std::clamp(rho, -1.0, 1.0))) - integral_[steps / 2]) /
-                                   (2 * std::numbers::pi);
     }
 
     // Chance that at least one of the two reaches |t|.
     double eitherBeyond(double rho) const {
+        rho = std::clamp(rho, -1.0, 1.0);
         const double one = 2 * tail_;
         const double both = 2 * (lower(rho) + lower(-rho));
         return std::clamp(2 * one - both, one, 1.0);
     }
 
   private:
-    static constexpr int steps = 512;
-    static constexpr double h = std::numbers::pi / steps;
-    double at(double u) const {
-        const double x = (u + std::numbers::pi / 2) / h;
-        const int j = std::clamp(static_cast<int>(x), 0, steps - 1);
-        const double s = x - j;
-        const auto k = static_cast<std::size_t>(j);
-        const double s2 = s * s, s3 = s2 * s;
-        return (2 * s3 - 3 * s2 + 1) * integral_[k] + (s3 - 2 * s2 + s) * h * density_[k] +
-               (-2 * s3 + 3 * s2) * integral_[k + 1] + (s3 - s2) * h * density_[k + 1];
+    static constexpr int steps = 256;
+    struct Grid {
+        // At v = j / steps: u = asin(1 - v^2) (from pi/2 down to 0), sin u and du/dv; and
+        // sin u half way in u to the node before.
+        std::array<double, steps + 1> angle{}, sine{}, angleSlope{}, middleSine{};
+    };
+    static const Grid& grid() {
+        static const Grid g = [] {
+            Grid r;
+            for (int j = 0; j <= steps; ++j) {
+                const auto k = static_cast<std::size_t>(j);
+                const double v = static_cast<double>(j) / steps;
+                r.sine[k] = 1 - v * v;
+                r.angle[k] = std::asin(r.sine[k]);
+                r.angleSlope[k] = -2 / std::sqrt(2 - v * v);
+                if (j > 0) r.middleSine[k] = std::sin((r.angle[k] + r.angle[k - 1]) / 2);
+            }
+            return r;
+        }();
+        return g;
     }
+
+    double lower(double rho) const {
+        const std::size_t side = rho >= 0 ? 0 : 1;
+        const double x = std::sqrt(1 - std::abs(rho)) * steps;
+        const int j = std::clamp(static_cast<int>(x), 0, steps - 1);
+        const double s = x - j, s2 = s * s, s3 = s2 * s;
+        const auto k = static_cast<std::size_t>(j);
+        const auto& F = integral_[side];
+        const auto& dF = slope_[side];
+        constexpr double h = 1.0 / steps;
+        // From u = pi/2 (v = 0) down to u = asin|rho|; the table runs the other way round.
+        const double fromTop = (2 * s3 - 3 * s2 + 1) * F[k] + (s3 - 2 * s2 + s) * h * dF[k] +
+                               (-2 * s3 + 3 * s2) * F[k + 1] + (s3 - s2) * h * dF[k + 1];
+        // The integral from 0 to asin|rho| is the whole quarter less what lies above it; it
+        // counts negatively for a negative rho.
+        const double upToRho = -(F[steps] - fromTop);
+        return tail_ * tail_ + (side == 0 ? upToRho : -upToRho) / (2 * std::numbers::pi);
+    }
+
     double tail_;
-    std::array<double, steps + 1> integral_{}, density_{};
+    std::array<std::array<double, steps + 1>, 2> integral_{}, slope_{};
 };
 
 double binomialPmf(int m, int j, double r) {
@@ -749,9 +772,9 @@ std::vector<ChanceLine> autoMarks(const AutoChance& c, int breite) {
     const int n = static_cast<int>(c.expected.size());
     if (n == 0) return marks;
     const double N = n;
-    // The curves move slowly from lag to lag: a point every `step` lags is finer than the
-    // chart's pixels, and lag 0 with its neighbours keeps the peak where every cell agrees.
-    const int step = std::max(1, (n + 999) / 1000);
+    // The curves move slowly from lag to lag: a point every `step` lags, about 400 of them
+    // across the chart, and lag 0 with its neighbours keeps the peak where every cell agrees.
+    const int step = std::max(1, (n + 399) / 400);
     const int zero = autoHalfWidth(breite);
     std::vector<int> at;
     for (int i = 0; i < n; i += step) at.push_back(i);

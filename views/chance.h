@@ -146,7 +146,7 @@ AutoChance autoChance(const Cells& cells, int start, int breite,
                       const std::vector<std::int16_t>& counts);
 
 // The expected curve and the band of two standard deviations on the view's chart (x = i +
-// 0.5, y = 1 - share), through at most about a thousand lags and always through lag 0.
+// 0.5, y = 1 - share), through about 400 lags at most and always through lag 0.
 std::vector<ChanceLine> autoMarks(const AutoChance& c, int breite);
 
 // ---- pattern search ----
