@@ -24,3 +24,8 @@ menu a w; shot distances
 menu a a; shot autocorrelation
 menu s m; shot pattern
 menu a s; menu d z; shot random-raster
+# The run lengths of the Arecibo message over the whole sequence, with the comparison with
+# chance: a click on "Ende =" gives it the keyboard, End moves it to 4000.
+menu d a; menu a l; menu a z
+xdotool mousemove --window "$win" 300 156; sleep 0.2; xdotool click 1; sleep 0.3
+xdotool key --window "$win" End; shot chance-runs

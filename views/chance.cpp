@@ -13,7 +13,7 @@ namespace {
 
 // ---- numbers ----
 
-// ln Gamma and the regularized upper incomplete gamma function Q(a, x).
+// The regularized upper incomplete gamma function Q(a, x): the chi-square tail.
 double upperGamma(double a, double x) {
     if (x <= 0) return 1;
     const double lead = a * std::log(x) - x - std::lgamma(a);
