@@ -138,12 +138,13 @@ void WindowTest::menusInOrder() {
     QCOMPARE(actionCaptions(f.menu.Speichern), QStringList({"&Daten", "&Alle: Bild+Daten "}));
     QCOMPARE(actionCaptions(f.menu.Anlalyse),
              QStringList({"&Struktur", "&Lauflänge:Gewicht", "&Texttemperatur", "&Wechselabstand",
-                          "&Autokorrelation"}));
+                          "&Autokorrelation", "&Zufallsvergleich"}));
     QCOMPARE(actionCaptions(f.menu.Suche), QStringList({"&Musteranzeige", "&Eingabe Muster"}));
     QCOMPARE(f.menu.Anlalyse->objectName(), QStringLiteral("Anlalyse"));
-    for (const char* name : {"Aerocibo", "Zufall", "bit", "Zahlen", "Texte", "A_zeichen", "Laden",
-                             "Daten", "Alles", "Ende", "Struktur", "Lauflänge", "Texttemperatur",
-                             "Wechselabstand", "Autokorrelation", "Muster", "Must_eingabe"})
+    for (const char* name :
+         {"Aerocibo", "Zufall", "bit", "Zahlen", "Texte", "A_zeichen", "Laden", "Daten", "Alles",
+          "Ende", "Struktur", "Lauflänge", "Texttemperatur", "Wechselabstand", "Autokorrelation",
+          "Zufallsvergleich", "Muster", "Must_eingabe"})
         QVERIFY2(f.findChild<QAction*>(QString::fromUtf8(name)), name);
 
     // Within each menu an access key leads to one item only.
