@@ -360,6 +360,11 @@ CountMoments fullMatches(const std::vector<int>& one, const std::vector<int>& ze
     CountMoments m;
     m.mean = ringLength * match;
     if (match <= 0) return m;
+    if (oneOne.empty()) {
+        // Too rare to be met twice: the count is as good as a Poisson count.
+        m.variance = m.mean;
+        return m;
+    }
     double sum = match * (1 - match);
     std::vector<double> pPower(2 * one.size() + 1, 1.0), qPower(2 * zero.size() + 1, 1.0);
     for (std::size_t j = 1; j < pPower.size(); ++j) pPower[j] = pPower[j - 1] * p;
@@ -827,12 +832,15 @@ PatternChance patternChance(const Cells& cells, const PatternWant& want,
 
     // Zero agreement: a cell holding a one adds its weight, a zero subtracts it.
     const int n = want.fixedCount;
+    // The score's distribution over -n .. n, kept where it is not negligible (first .. last).
     std::vector<double> dist(static_cast<std::size_t>(2 * n + 1), 0);
     dist[static_cast<std::size_t>(n)] = 1;
+    int first = n, last = n;
     for (const auto& [w, m] : byWeight) {
         const double r = w > 0 ? p : q; // chance that such a cell adds |w|
         const int step = std::abs(w);
         std::vector<double> next(dist.size(), 0);
+        // Beyond ten standard deviations a binomial has nothing left that a double can hold.
         const double mean = m * r, sd = std::sqrt(m * r * (1 - r));
         const int lo = std::max(0, static_cast<int>(mean - 10 * sd - 1));
         const int hi = std::min(m, static_cast<int>(mean + 10 * sd + 1));
@@ -840,19 +848,27 @@ PatternChance patternChance(const Cells& cells, const PatternWant& want,
             const double pj = binomialPmf(m, j, r);
             if (pj == 0) continue;
             const int shift = step * (2 * j - m);
-            for (int s = 0; s <= 2 * n; ++s) {
-                const int t = s + shift;
-                if (t < 0 || t > 2 * n) continue;
-                next[static_cast<std::size_t>(t)] += pj * dist[static_cast<std::size_t>(s)];
-            }
+            for (int s = std::max(first, -shift); s <= std::min(last, 2 * n - shift); ++s)
+                next[static_cast<std::size_t>(s + shift)] += pj * dist[static_cast<std::size_t>(s)];
         }
+        first = std::max(0, first + step * (2 * lo - m));
+        last = std::min(2 * n, last + step * (2 * hi - m));
         dist = std::move(next);
     }
     c.zero = ringLength * dist[static_cast<std::size_t>(n)];
 
     if (!torn) {
-        const std::vector<int> oneOne = offsetsApart(one, one), zeroZero = offsetsApart(zero, zero);
-        const std::vector<int> oneZero = offsetsApart(one, zero), zeroOne = offsetsApart(zero, one);
+        // How positions overlap matters only for a pattern that can be met more than once.
+        const auto a = static_cast<double>(one.size()), b = static_cast<double>(zero.size());
+        const double likelier =
+            std::max(std::pow(p, a) * std::pow(q, b), std::pow(q, a) * std::pow(p, b));
+        std::vector<int> oneOne, zeroZero, oneZero, zeroOne;
+        if (ringLength * likelier >= 1e-6) {
+            oneOne = offsetsApart(one, one);
+            zeroZero = offsetsApart(zero, zero);
+            oneZero = offsetsApart(one, zero);
+            zeroOne = offsetsApart(zero, one);
+        }
         // The inverse pattern wants a zero where the pattern wants a one.
         const CountMoments full = fullMatches(one, zero, oneOne, zeroZero, oneZero, zeroOne, p);
         const CountMoments inverse = fullMatches(one, zero, oneOne, zeroZero, oneZero, zeroOne, q);
