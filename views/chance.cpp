@@ -334,14 +334,62 @@ int ringCell(int m) {
 
 // ---- the pattern on the ring ----
 
-// How often offset a of one set lies d places after offset b of the other, for every d on
-// the ring of 4000.
-std::vector<int> offsetsApart(const std::vector<int>& a, const std::vector<int>& b) {
-    std::vector<int> count(ringLength, 0);
-    for (int x : a)
-        for (int y : b)
-            ++count[static_cast<std::size_t>(((x - y) % ringLength + ringLength) % ringLength)];
-    return count;
+// For a distance d on the ring: how many cells that must hold a one at position s also must
+// hold a one at position s + d, and so on for the other three combinations.
+struct Overlap {
+    int d = 0;
+    int oneOne = 0, zeroZero = 0, oneZero = 0, zeroOne = 0;
+};
+
+// Every distance 1 .. 3999 at which two positions share a cell, with their overlaps.
+std::vector<Overlap> overlapsOf(const std::vector<int>& one, const std::vector<int>& zero) {
+    const std::size_t fixed = one.size() + zero.size();
+    if (fixed * fixed > 4 * static_cast<std::size_t>(ringLength)) {
+        // Many fixed characters: count into every distance at once.
+        std::vector<Overlap> all(ringLength);
+        auto add = [&](const std::vector<int>& a, const std::vector<int>& b, int Overlap::*field) {
+            for (int x : a)
+                for (int y : b)
+                    ++(all[static_cast<std::size_t>(((x - y) % ringLength + ringLength) %
+                                                    ringLength)].*
+                       field);
+        };
+        add(one, one, &Overlap::oneOne);
+        add(zero, zero, &Overlap::zeroZero);
+        add(one, zero, &Overlap::oneZero);
+        add(zero, one, &Overlap::zeroOne);
+        std::vector<Overlap> list;
+        for (int d = 1; d < ringLength; ++d) {
+            Overlap o = all[static_cast<std::size_t>(d)];
+            if (o.oneOne + o.zeroZero + o.oneZero + o.zeroOne == 0) continue;
+            o.d = d;
+            list.push_back(o);
+        }
+        return list;
+    }
+    // Few: (d, which) for every pair of offsets, which 0 one-one, 1 zero-zero, 2 one-zero,
+    // 3 zero-one, sorted by distance.
+    std::vector<std::pair<int, int>> apart;
+    apart.reserve((one.size() + zero.size()) * (one.size() + zero.size()));
+    auto add = [&](const std::vector<int>& a, const std::vector<int>& b, int which) {
+        for (int x : a)
+            for (int y : b) {
+                const int d = ((x - y) % ringLength + ringLength) % ringLength;
+                if (d != 0) apart.emplace_back(d, which);
+            }
+    };
+    add(one, one, 0);
+    add(zero, zero, 1);
+    add(one, zero, 2);
+    add(zero, one, 3);
+    std::sort(apart.begin(), apart.end());
+    std::vector<Overlap> list;
+    for (const auto& [d, which] : apart) {
+        if (list.empty() || list.back().d != d) list.push_back({d});
+        Overlap& o = list.back();
+        (which == 0 ? o.oneOne : which == 1 ? o.zeroZero : which == 2 ? o.oneZero : o.zeroOne) += 1;
+    }
+    return list;
 }
 
 struct CountMoments {
@@ -350,35 +398,27 @@ struct CountMoments {
 
 // Full agreement at the 4000 positions: `one` the offsets that must hold a one, `zero` those
 // that must hold a zero; the variance is taken for a ring with its share of ones fixed.
-CountMoments fullMatches(const std::vector<int>& one, const std::vector<int>& zero,
-                         const std::vector<int>& oneOne, const std::vector<int>& zeroZero,
-                         const std::vector<int>& oneZero, const std::vector<int>& zeroOne,
-                         double p) {
+CountMoments fullMatches(std::size_t oneCount, std::size_t zeroCount,
+                         const std::vector<Overlap>* overlaps, double p) {
     const double q = 1 - p;
-    const double a = static_cast<double>(one.size()), b = static_cast<double>(zero.size());
+    const auto a = static_cast<double>(oneCount), b = static_cast<double>(zeroCount);
     const double match = std::pow(p, a) * std::pow(q, b);
     CountMoments m;
     m.mean = ringLength * match;
     if (match <= 0) return m;
-    if (oneOne.empty()) {
+    if (!overlaps) {
         // Too rare to be met twice: the count is as good as a Poisson count.
         m.variance = m.mean;
         return m;
     }
+    // Positions that share no cell agree independently of each other; those that do agree
+    // fully together unless one wants a one where the other wants a zero, and the cells they
+    // share count once.
     double sum = match * (1 - match);
-    std::vector<double> pPower(2 * one.size() + 1, 1.0), qPower(2 * zero.size() + 1, 1.0);
-    for (std::size_t j = 1; j < pPower.size(); ++j) pPower[j] = pPower[j - 1] * p;
-    for (std::size_t j = 1; j < qPower.size(); ++j) qPower[j] = qPower[j - 1] * q;
-    for (int d = 1; d < ringLength; ++d) {
-        const auto k = static_cast<std::size_t>(d);
-        // Positions that share no cell agree independently of each other.
-        if (oneOne[k] == 0 && zeroZero[k] == 0 && oneZero[k] == 0 && zeroOne[k] == 0) continue;
+    for (const Overlap& o : *overlaps) {
         double both = 0;
-        // Two positions d apart agree fully together unless one wants a one where the other
-        // wants a zero; the cells they share are counted once.
-        if (oneZero[k] == 0 && zeroOne[k] == 0)
-            both = pPower[2 * one.size() - static_cast<std::size_t>(oneOne[k])] *
-                   qPower[2 * zero.size() - static_cast<std::size_t>(zeroZero[k])];
+        if (o.oneZero == 0 && o.zeroOne == 0)
+            both = std::pow(p, 2 * a - o.oneOne) * std::pow(q, 2 * b - o.zeroZero);
         sum += both - match * match;
     }
     m.variance = ringLength * sum;
@@ -677,30 +717,29 @@ AutoChance autoChance(const Cells& cells, int start, int breite,
     c.sd.assign(size, 0);
     c.z.assign(size, 0);
 
-    // Shifted cells k + lag lie in -2000 .. 6000: prefix sums over that range of the ones and
-    // of the cells that belong to the window.
-    constexpr int low = -ringLength / 2;
-    constexpr int span = 2 * ringLength + 1 + ringLength / 2;
-    std::vector<int> inWindow(cellCount, 0);
-    int ones = 0;
-    for (int k = start; k <= start + breite; ++k) {
-        const int cell = windowCellOf(k);
-        inWindow[static_cast<std::size_t>(cell)] = 1;
-        ones += cells[static_cast<std::size_t>(cell)] == codeOne;
-    }
-    std::vector<int> onesBefore(span + 1, 0), windowBefore(span + 1, 0);
-    for (int t = 0; t < span; ++t) {
-        const auto cell = static_cast<std::size_t>(ringCell(t + low));
-        onesBefore[static_cast<std::size_t>(t) + 1] =
-            onesBefore[static_cast<std::size_t>(t)] + (cells[cell] == codeOne);
-        windowBefore[static_cast<std::size_t>(t) + 1] =
-            windowBefore[static_cast<std::size_t>(t)] + inWindow[cell];
-    }
     // The window in straight pieces of cells: up to 4000 and on from cell 1.
     const int end = start + breite;
     const std::array<std::pair<int, int>, 2> pieces = {
         std::pair{start, std::min(end, ringLength)},
         std::pair{1, end > ringLength ? end - ringLength : 0}};
+    std::vector<int> inWindow(cellCount, 0);
+    int ones = 0;
+    for (int k = start; k <= end; ++k) {
+        const int cell = windowCellOf(k);
+        inWindow[static_cast<std::size_t>(cell)] = 1;
+        ones += cells[static_cast<std::size_t>(cell)] == codeOne;
+    }
+    // Shifted cells k + lag lie in low .. high (within -2000 .. 6000): prefix sums over that
+    // range of the ones and of the cells that belong to the window.
+    const int low = (end > ringLength ? 1 : start) - half;
+    const int high = std::min(end, ringLength) + breite - half;
+    const auto span = static_cast<std::size_t>(high - low + 1);
+    std::vector<int> onesBefore(span + 1, 0), windowBefore(span + 1, 0);
+    for (std::size_t t = 0; t < span; ++t) {
+        const auto cell = static_cast<std::size_t>(ringCell(static_cast<int>(t) + low));
+        onesBefore[t + 1] = onesBefore[t] + (cells[cell] == codeOne);
+        windowBefore[t + 1] = windowBefore[t] + inWindow[cell];
+    }
     auto sumOver = [&](const std::vector<int>& before, int lag) {
         int sum = 0;
         for (const auto& [first, last] : pieces) {
@@ -813,21 +852,32 @@ PatternChance patternChance(const Cells& cells, const PatternWant& want,
 
     // What each place on the ring must hold for a full agreement: characters 4000 apart lie on
     // the same cell, so a pattern longer than the ring may want both on one cell.
-    std::vector<int> wantOne(ringLength, 0), wantZero(ringLength, 0);
-    for (std::size_t k = 1; k < want.want.size(); ++k) {
-        const auto o = static_cast<std::size_t>((k - 1) % ringLength);
-        if (want.want[k] == codeOne) ++wantOne[o];
-        if (want.want[k] == codeZero) ++wantZero[o];
-    }
     std::vector<int> one, zero;
     bool torn = false;
     std::map<int, int> byWeight; // score weight of a cell -> cells
-    for (int o = 0; o < ringLength; ++o) {
-        const auto k = static_cast<std::size_t>(o);
-        if (wantOne[k] > 0) one.push_back(o);
-        if (wantZero[k] > 0) zero.push_back(o);
-        torn = torn || (wantOne[k] > 0 && wantZero[k] > 0);
-        if (wantOne[k] != wantZero[k]) ++byWeight[wantOne[k] - wantZero[k]];
+    const std::size_t length = want.want.size() - 1;
+    if (length <= static_cast<std::size_t>(ringLength)) {
+        // Every character on a cell of its own.
+        for (std::size_t k = 1; k <= length; ++k) {
+            if (want.want[k] == codeOne) one.push_back(static_cast<int>(k - 1));
+            if (want.want[k] == codeZero) zero.push_back(static_cast<int>(k - 1));
+        }
+        if (!one.empty()) byWeight[1] = static_cast<int>(one.size());
+        if (!zero.empty()) byWeight[-1] = static_cast<int>(zero.size());
+    } else {
+        std::vector<int> wantOne(ringLength, 0), wantZero(ringLength, 0);
+        for (std::size_t k = 1; k <= length; ++k) {
+            const auto o = (k - 1) % ringLength;
+            if (want.want[k] == codeOne) ++wantOne[o];
+            if (want.want[k] == codeZero) ++wantZero[o];
+        }
+        for (int o = 0; o < ringLength; ++o) {
+            const auto k = static_cast<std::size_t>(o);
+            if (wantOne[k] > 0) one.push_back(o);
+            if (wantZero[k] > 0) zero.push_back(o);
+            torn = torn || (wantOne[k] > 0 && wantZero[k] > 0);
+            if (wantOne[k] != wantZero[k]) ++byWeight[wantOne[k] - wantZero[k]];
+        }
     }
 
     // Zero agreement: a cell holding a one adds its weight, a zero subtracts it.
@@ -862,16 +912,14 @@ PatternChance patternChance(const Cells& cells, const PatternWant& want,
         const auto a = static_cast<double>(one.size()), b = static_cast<double>(zero.size());
         const double likelier =
             std::max(std::pow(p, a) * std::pow(q, b), std::pow(q, a) * std::pow(p, b));
-        std::vector<int> oneOne, zeroZero, oneZero, zeroOne;
-        if (ringLength * likelier >= 1e-6) {
-            oneOne = offsetsApart(one, one);
-            zeroZero = offsetsApart(zero, zero);
-            oneZero = offsetsApart(one, zero);
-            zeroOne = offsetsApart(zero, one);
-        }
+        std::vector<Overlap> overlaps;
+        const bool often = ringLength * likelier >= 1e-6;
+        if (often) overlaps = overlapsOf(one, zero);
         // The inverse pattern wants a zero where the pattern wants a one.
-        const CountMoments full = fullMatches(one, zero, oneOne, zeroZero, oneZero, zeroOne, p);
-        const CountMoments inverse = fullMatches(one, zero, oneOne, zeroZero, oneZero, zeroOne, q);
+        const CountMoments full =
+            fullMatches(one.size(), zero.size(), often ? &overlaps : nullptr, p);
+        const CountMoments inverse =
+            fullMatches(one.size(), zero.size(), often ? &overlaps : nullptr, q);
         c.full = full.mean;
         c.inverse = inverse.mean;
         const double pFull = countP(counts.fullCount, full.mean, full.variance);

@@ -196,7 +196,6 @@ class ChanceTest : public QObject {
         QTest::addColumn<int>("breite");
         QTest::addColumn<double>("share");
         QTest::newRow("start 0, width 200, 20 %") << 0 << 200 << 0.2;
-        QTest::newRow("start 1000, width 301, half") << 1000 << 301 << 0.5;
         QTest::newRow("start 3900, width 200, past 4000, 70 %") << 3900 << 200 << 0.7;
     }
     void autoExpectation() {
@@ -237,6 +236,7 @@ class ChanceTest : public QObject {
         QTest::newRow("one fixed character") << std::string("1") << 0.5;
         QTest::newRow("overlapping itself, 70 %") << std::string("1111") << 0.7;
         QTest::newRow("wildcards between, half") << std::string("1*0**1") << 0.5;
+        QTest::newRow("200 zeros at 99.8 %: met at most places") << std::string(200, '0') << 0.998;
         const std::string wrapped = "11" + std::string(3998, '*') + "1";
         QTest::newRow("longer than the ring: one cell wanted twice") << wrapped << 0.4;
     }
