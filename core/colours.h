@@ -9,4 +9,6 @@ inline constexpr std::uint32_t black = 0x000000;
 inline constexpr std::uint32_t lightRed = 0xFF8080;
 inline constexpr std::uint32_t green = 0x00C000;
 inline constexpr std::uint32_t magenta = 0xFF00FF;
+// What chance alone would give, drawn over any chart (no chart uses it for anything else).
+inline constexpr std::uint32_t chance = 0x0000FF;
 } // namespace colour

@@ -40,3 +40,8 @@ xdotool key Return; sleep 1                   # the start question: from symbol 
 xdotool mousemove --window "$win" 32 156; sleep 0.5
 for _ in $(seq 15); do xdotool click 1; sleep 0.5; done
 shot import
+# The run lengths of the Arecibo message over the whole sequence, with the comparison with
+# chance: a click on "Ende =" gives it the keyboard, End moves it to 4000.
+menu d a; menu a l; menu a z
+xdotool mousemove --window "$win" 300 156; sleep 0.2; xdotool click 1; sleep 0.3
+xdotool key --window "$win" End; shot chance-runs

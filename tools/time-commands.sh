@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Times the correlation view at "Weite =" 4000, the pattern search and the width view as whole
-# commands in the real window under Xvfb (progress box, chart and report included).
+# commands in the real window under Xvfb (progress box, chart and report included), then every
+# chart view with the Zufallsvergleich on.
 # Usage: tools/time-commands.sh [BUILD_DIR] [REPETITIONS]
 set -euo pipefail
 build=${1:-build}

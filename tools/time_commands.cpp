@@ -1,8 +1,8 @@
 // Times whole commands in the real window: the correlation view at start 0 and "Weite =" 4000,
-// and the default pattern search, each with its progress box, chart and report. Dragging the
-// scroll bar stays live at 60 frames a second while one command takes at most about 4 ms.
-// Then the width view of the Arecibo message (all widths, chart and report), which has to
-// keep within 2 ms.
+// and the default pattern search, each with its progress box, chart and report, and the width
+// view of the Arecibo message (all widths, chart and report, within 2 ms); then every chart
+// view with the comparison with chance on. Dragging a scroll bar stays live at 60 frames a
+// second while one command takes at most about 4 ms.
 //
 // Usage: time_commands [REPETITIONS]   (run it on a display, e.g. under xvfb-run -a)
 #include "window/form1.h"
@@ -70,5 +70,21 @@ int main(int argc, char* argv[]) {
     time(app, "Autokorrelation (start 0, breite 4000)", reps, [&] { f.Autokorrelation(); });
     time(app, "Musteranzeige (\"10*******01\")", reps, [&] { f.Muster(); });
     time(app, "Breite suchen (Arecibo, start 0)", reps, [&] { f.Breite_suchen(); });
+
+    // The same commands with the comparison with chance on, and the run views over the whole
+    // sequence; moving "Ende =" gives the text temperature a stretch it has not simulated.
+    f.Zufallsvergleich();
+    f.Autokorrelation();
+    time(app, "Autokorrelation + Zufallsvergleich", reps, [&] { f.Autokorrelation(); });
+    time(app, "Musteranzeige + Zufallsvergleich", reps, [&] { f.Muster(); });
+    f.Lauflänge();
+    f.HScroll1->setValue(0);
+    f.HScroll2->setValue(4000);
+    time(app, "Lauflänge (0..4000) + Zufallsvergleich", reps, [&] { f.Lauflänge(); });
+    time(app, "Wechselabstand + Zufallsvergleich", reps, [&] { f.Wechselabstand(); });
+    time(app, "Texttemperatur + Zufallsvergleich", reps, [&] { f.Texttemperatur(); });
+    int ende = 4000;
+    time(app, "Texttemperatur, Ende moves (new share)", reps,
+         [&] { f.HScroll2->setValue(ende = ende > 3000 ? ende - 1 : 4000); });
     return 0;
 }

@@ -254,6 +254,9 @@ void Form1::buildMenus() {
          &Form1::Wechselabstand);
     item(menu.Anlalyse, menu.Autokorrelation, "Autokorrelation", QStringLiteral("&Autokorrelation"),
          &Form1::Autokorrelation);
+    item(menu.Anlalyse, menu.Zufallsvergleich, "Zufallsvergleich",
+         QStringLiteral("&Zufallsvergleich"), &Form1::Zufallsvergleich);
+    menu.Zufallsvergleich->setCheckable(true);
 
     menu.Suche = bar->addMenu(QStringLiteral("&Suche"));
     menu.Suche->setObjectName(QStringLiteral("Suche"));

@@ -3,6 +3,7 @@
 #include "core/cells.h"
 #include "core/tag.h"
 #include "sources/random.h"
+#include "views/chance.h"
 #include "views/widths.h"
 // The commands place controls in twips and fill boxes through these two small units.
 #include "window/textedge.h"
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QDialog;
@@ -57,6 +59,8 @@ class Form1 : public QMainWindow {
     std::uint8_t inputMode = 0;
     std::string muster;
     Cells cells{};
+    // The comparison with chance, switched by the menu item Zufallsvergleich; off at start.
+    bool zufallsvergleich = false;
 
     // ---- controls (window/controls.cpp; objectName equal to the member name) ----
     QPlainTextEdit* zeigstr = nullptr;
@@ -112,6 +116,7 @@ class Form1 : public QMainWindow {
         QAction* Texttemperatur = nullptr;
         QAction* Wechselabstand = nullptr;
         QAction* Autokorrelation = nullptr;
+        QAction* Zufallsvergleich = nullptr;
         QAction* Muster = nullptr;
         QAction* Must_eingabe = nullptr;
         QAction* Über = nullptr;
@@ -180,6 +185,15 @@ class Form1 : public QMainWindow {
     void showRasterAt(int w);
     // The last scan of the width view, for the readout and the click.
     WidthScan widthScan;
+    // ---- the comparison with chance (window/commands/chance.cpp) ----
+    // Each chart command calls its comparison last, when the switch is on: it draws what
+    // chance would give over the chart and ends the report with the line of p.
+    void Zufallsvergleich();
+    void compareRuns(const RunTable& observed);
+    void compareChanges(const RunTable& observed);
+    void compareTemperature(const TextTemperature& t);
+    void compareAutocorrelation(const std::vector<std::int16_t>& counts);
+    void compareMuster(const PatternWant& want, const PatternCounts& counts);
 
     // ---- the data file and the picture (window/commands/files.cpp) ----
     void Daten();
@@ -233,4 +247,9 @@ class Form1 : public QMainWindow {
 
     // The random source's one series for the whole run of the program (window/commands/random.cpp).
     RandomSeries randomSeries;
+
+    // Temperatures of random stretches already simulated (window/commands/chance.cpp).
+    TemperatureChanceCache temperatureChances;
+    void drawChance(const std::vector<ChanceLine>& lines);
+    void endReportWith(double p);
 };

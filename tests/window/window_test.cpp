@@ -148,15 +148,33 @@ void WindowTest::menusInOrder() {
     QCOMPARE(actionCaptions(f.menu.Speichern), QStringList({"&Daten", "&Alle: Bild+Daten "}));
     QCOMPARE(actionCaptions(f.menu.Anlalyse),
              QStringList({"&Struktur", "&Lauflänge:Gewicht", "&Texttemperatur", "&Wechselabstand",
-                          "&Autokorrelation"}));
+                          "&Autokorrelation", "&Zufallsvergleich"}));
     QCOMPARE(actionCaptions(f.menu.Suche),
              QStringList({"&Musteranzeige", "&Eingabe Muster", "&Breite suchen"}));
     QCOMPARE(actionCaptions(f.menu.Hilfe), QStringList({"&Über Strukton", "&Ansichten erklärt"}));
     QCOMPARE(f.menu.Anlalyse->objectName(), QStringLiteral("Anlalyse"));
-    for (const char* name :
-         {"Aerocibo", "Zufall", "bit", "Zahlen", "Texte", "A_zeichen", "Laden", "Daten", "Alles",
-          "Ende", "Struktur", "Lauflänge", "Texttemperatur", "Wechselabstand", "Autokorrelation",
-          "Muster", "Must_eingabe", "Breite_suchen"})
+    for (const char* name : {"Aerocibo",
+                             "Zufall",
+                             "bit",
+                             "Zahlen",
+                             "Texte",
+                             "A_zeichen",
+                             "Laden",
+                             "Daten",
+                             "Alles",
+                             "Ende",
+                             "Struktur",
+                             "Lauflänge",
+                             "Texttemperatur",
+                             "Wechselabstand",
+                             "Autokorrelation",
+                             "Zufallsvergleich",
+                             "Muster",
+                             "Must_eingabe",
+                             "Breite_suchen",
+                             "Importieren",
+                             "Über",
+                             "Ansichten"})
         QVERIFY2(f.findChild<QAction*>(QString::fromUtf8(name)), name);
 
     // Within each menu an access key leads to one item only.

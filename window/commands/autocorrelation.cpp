@@ -46,4 +46,5 @@ void Form1::Autokorrelation() {
             static_cast<float>(1 - r.counts[static_cast<std::size_t>(i)] / cellsInWindow));
 
     setText5(autoReport(r, width, halfWidth));
+    if (zufallsvergleich) compareAutocorrelation(r.counts);
 }

@@ -35,7 +35,9 @@ void Form1::muszeig() {
                            static_cast<float>(s - 0.5), static_cast<float>(height + 0.2));
     }
 
-    setText5(patternReport(muster, patternCounts(score, n)));
+    const PatternCounts counts = patternCounts(score, n);
+    setText5(patternReport(muster, counts));
+    if (zufallsvergleich) compareMuster(p, counts);
 }
 
 void Form1::Muster() {

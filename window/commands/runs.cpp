@@ -48,6 +48,7 @@ void Form1::Lauflänge() {
     const RunStats stats = statsOf(*this);
     setText5(runReport(stats));
     drawHistogram(*Picture1, stats);
+    if (zufallsvergleich) compareRuns(stats.runTable);
 }
 
 void Form1::Texttemperatur() {
@@ -61,6 +62,7 @@ void Form1::Texttemperatur() {
         Picture1->fillBox(bar.x1, bar.y1, bar.x2, bar.y2, bar.colour);
     if (t.line) Picture1->drawLine(t.line->x1, t.line->y1, t.line->x2, t.line->y2, t.line->colour);
     setText5(temperatureReport(t.n, t.temperature, over500));
+    if (zufallsvergleich) compareTemperature(t);
 }
 
 void Form1::Wechselabstand() {
@@ -70,4 +72,5 @@ void Form1::Wechselabstand() {
     const RunStats stats = statsOf(*this);
     setText5(changeReport(stats));
     drawHistogram(*Picture1, stats);
+    if (zufallsvergleich) compareChanges(stats.runTable);
 }

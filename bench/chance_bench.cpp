@@ -1,0 +1,66 @@
+#include "sources/arecibo.h"
+#include "views/autocorrelation.h"
+#include "views/chance.h"
+#include "views/pattern.h"
+#include "views/runs.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+Cells message() {
+    Cells cells{};
+    decodeArecibo(areciboHex, cells);
+    return cells;
+}
+
+// The comparison of the widest autocorrelation: expectations, bands and p over 4001 lags.
+void BM_autoChance(benchmark::State& state) {
+    const Cells cells = message();
+    const std::vector<std::int16_t> counts = autoCounts(cells, 0, 4000);
+    for (auto _ : state) benchmark::DoNotOptimize(autoChance(cells, 0, 4000, counts));
+}
+BENCHMARK(BM_autoChance);
+
+// A stretch the text temperature has not simulated yet: 100 random stretches of 4001 cells.
+void BM_temperatureChance(benchmark::State& state) {
+    int ones = 900;
+    for (auto _ : state) {
+        TemperatureChanceCache cache;
+        benchmark::DoNotOptimize(temperatureChance(cellCount, ones, cache));
+        ones = ones < 1100 ? ones + 1 : 900;
+    }
+}
+BENCHMARK(BM_temperatureChance);
+
+void BM_runsChance(benchmark::State& state) {
+    const Cells cells = message();
+    const Share s = stretchShare(cells, 0, lastCell);
+    const RunStats runs = countRuns(cells, 0, lastCell, 0, 0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(expectedRuns(s.cells, s.p()));
+        benchmark::DoNotOptimize(runsChanceP(runs.runTable, s.cells, s.ones));
+    }
+}
+BENCHMARK(BM_runsChance);
+
+void BM_changesChance(benchmark::State& state) {
+    const Cells cells = message();
+    const Share s = stretchShare(cells, 0, lastCell);
+    const RunStats changes = scanChanges(cells, 0, lastCell, 0, 0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(expectedChanges(s.cells, s.p()));
+        benchmark::DoNotOptimize(changesChanceP(changes.runTable, s.cells, s.p()));
+    }
+}
+BENCHMARK(BM_changesChance);
+
+void BM_patternChance(benchmark::State& state) {
+    const Cells cells = message();
+    const PatternWant want = patternWant("10*******01");
+    const PatternCounts counts = patternCounts(patternScores(cells, want), want.fixedCount);
+    for (auto _ : state) benchmark::DoNotOptimize(patternChance(cells, want, counts));
+}
+BENCHMARK(BM_patternChance);
+
+} // namespace

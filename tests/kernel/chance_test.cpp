@@ -1,0 +1,382 @@
+#include "sources/arecibo.h"
+#include "views/autocorrelation.h"
+#include "views/chance.h"
+#include "views/pattern.h"
+#include "views/runs.h"
+#include "views/temperature.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+Q_DECLARE_METATYPE(std::string)
+
+namespace {
+
+// Random cells 0 .. count - 1, each a one with chance `share`; the rest of the sequence holds
+// zeros, where a view that does not reach it cannot see it.
+Cells randomCells(std::mt19937_64& gen, double share, int count = cellCount) {
+    const auto below = static_cast<std::uint64_t>(share * 18446744073709551616.0);
+    Cells c{};
+    c.fill(codeZero);
+    for (int i = 0; i < count; ++i)
+        c[static_cast<std::size_t>(i)] = gen() < below ? codeOne : codeZero;
+    return c;
+}
+
+// Exactly `ones` ones among cells 0 .. count - 1, at random places.
+Cells shuffledCells(std::mt19937_64& gen, int count, int ones) {
+    Cells c{};
+    c.fill(codeZero);
+    std::fill_n(c.begin(), ones, codeOne);
+    std::shuffle(c.begin(), c.begin() + count, gen);
+    return c;
+}
+
+struct Moments {
+    double sum = 0, squares = 0;
+    int n = 0;
+    void add(double x) {
+        sum += x;
+        squares += x * x;
+        ++n;
+    }
+    double mean() const { return sum / n; }
+    double variance() const { return std::max(0.0, (squares - sum * sum / n) / (n - 1)); }
+    double standardError() const { return std::sqrt(variance() / n); }
+};
+
+Cells message() {
+    Cells c{};
+    decodeArecibo(areciboHex, c);
+    return c;
+}
+
+// Every p a view reports, for a random sequence at this share.
+using ChanceOf = std::function<double(std::mt19937_64&, double share)>;
+
+} // namespace
+
+class ChanceTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void reportLine_data() {
+        QTest::addColumn<double>("p");
+        QTest::addColumn<std::string>("line");
+        QTest::newRow("seven digits, no 0 before the point")
+            << 0.0234567891 << std::string("Zufallsvergleich: p = .02345679");
+        QTest::newRow("one") << 1.0 << std::string("Zufallsvergleich: p = 1");
+        QTest::newRow("the limit itself") << 0.0001 << std::string("Zufallsvergleich: p = .0001");
+        QTest::newRow("just below the limit")
+            << 0.0000999 << std::string("Zufallsvergleich: p < .0001");
+        QTest::newRow("zero") << 0.0 << std::string("Zufallsvergleich: p < .0001");
+    }
+    void reportLine() {
+        QFETCH(double, p);
+        QFETCH(std::string, line);
+        QCOMPARE(chanceLine(p), line);
+    }
+
+    // The tails against known quantiles, and the corrections for many tests.
+    void pValues() {
+        QVERIFY(std::abs(normalTail(1.959963984540054) - 0.05) < 1e-12);
+        QVERIFY(std::abs(chiSquareTail(3.841458820694124, 1) - 0.05) < 1e-10);
+        QVERIFY(std::abs(chiSquareTail(18.30703805327515, 10) - 0.05) < 1e-10);
+        QVERIFY(std::abs(chiSquareTail(124.3421134, 100) - 0.05) < 1e-7);
+        QVERIFY(std::abs(chiSquareTail(0.1, 2) - std::exp(-0.05)) < 1e-12);
+        QCOMPARE(chiSquareTail(5, 0), 1.0);
+
+        const double t = 3.1;
+        const double one = normalTail(t);
+        QVERIFY(std::abs(largestDeviationP(t, 200) - (1 - std::pow(1 - one, 200))) < 1e-12);
+        QVERIFY(std::abs(smallestOfP(one, 200) - largestDeviationP(t, 200)) < 1e-12);
+        // A pair of identical tests is one test; a pair of unrelated ones is two.
+        const std::vector<double> same = {1.0}, unrelated = {0.0}, half = {0.5};
+        QVERIFY(std::abs(largestDeviationP(t, 0, same) - one) < 1e-9);
+        QVERIFY(std::abs(largestDeviationP(t, 0, unrelated) - largestDeviationP(t, 2)) < 1e-9);
+        const double between = largestDeviationP(t, 0, half);
+        QVERIFY(between > one && between < largestDeviationP(t, 2));
+        // Tiny chances keep their digits instead of rounding to 0.
+        QVERIFY(largestDeviationP(9, 4000) > 1e-16);
+    }
+
+    // The expected counts against the average over simulated random stretches. Short
+    // stretches make the first run and the first changes weigh; a share near 1 makes runs
+    // over 500.
+    void expectedCounts_data() {
+        QTest::addColumn<bool>("runs");
+        QTest::addColumn<int>("cells");
+        QTest::addColumn<double>("share");
+        QTest::addColumn<int>("simulations");
+        QTest::newRow("runs, 60 cells, half") << true << 60 << 0.5 << 4000;
+        QTest::newRow("runs, 60 cells, 20 %") << true << 60 << 0.2 << 4000;
+        QTest::newRow("runs, 4001 cells, 80 %") << true << 4001 << 0.8 << 1000;
+        QTest::newRow("runs, 4001 cells, 99.5 %: over 500") << true << 4001 << 0.995 << 1000;
+        QTest::newRow("changes, 60 cells, half") << false << 60 << 0.5 << 4000;
+        QTest::newRow("changes, 60 cells, 20 %") << false << 60 << 0.2 << 4000;
+        QTest::newRow("changes, 4001 cells, half") << false << 4001 << 0.5 << 1000;
+        QTest::newRow("changes, 4001 cells, 99.5 %: over 500") << false << 4001 << 0.995 << 1000;
+    }
+    void expectedCounts() {
+        QFETCH(bool, runs);
+        QFETCH(int, cells);
+        QFETCH(double, share);
+        QFETCH(int, simulations);
+        std::mt19937_64 gen(20260 + static_cast<unsigned>(cells));
+        std::vector<std::array<Moments, 2>> seen(runRows);
+        for (int k = 0; k < simulations; ++k) {
+            const Cells c = randomCells(gen, share, cells);
+            const RunStats s =
+                runs ? countRuns(c, 0, cells - 1, 0, 0) : scanChanges(c, 0, cells - 1, 0, 0);
+            for (std::size_t L = 1; L < runRows; ++L)
+                for (std::size_t col = 0; col < 2; ++col) seen[L][col].add(s.runTable[L][col]);
+        }
+        const ExpectedTable e = runs ? expectedRuns(cells, share) : expectedChanges(cells, share);
+        int checked = 0;
+        for (std::size_t L = 1; L < runRows; ++L)
+            for (std::size_t col = 0; col < 2; ++col) {
+                const Moments& m = seen[L][col];
+                if (m.mean() < 0.05 && e[L][col] < 0.05) continue;
+                const double error = std::max(m.standardError(), 1e-3);
+                QVERIFY2(std::abs(m.mean() - e[L][col]) < 4.5 * error,
+                         qPrintable(QString("length %1, column %2: %3 seen, %4 expected")
+                                        .arg(L)
+                                        .arg(col)
+                                        .arg(m.mean())
+                                        .arg(e[L][col])));
+                ++checked;
+            }
+        QVERIFY(checked >= 4);
+        if (share > 0.99) QVERIFY(e[longestCounted][runs ? 1 : 0] > 0.1);
+    }
+
+    // The simulated temperature against the temperatures of random stretches with the same
+    // number of ones, made by another generator; and the same stretch gives the same figures.
+    void temperatureExpectation_data() {
+        QTest::addColumn<int>("ones");
+        QTest::newRow("20 %") << 200;
+        QTest::newRow("half") << 500;
+        QTest::newRow("80 %") << 800;
+    }
+    void temperatureExpectation() {
+        QFETCH(int, ones);
+        const int cells = 1000;
+        std::mt19937_64 gen(77 + static_cast<unsigned>(ones));
+        Moments seen;
+        for (int k = 0; k < 1000; ++k) {
+            const Cells c = shuffledCells(gen, cells, ones);
+            const RunStats s = countRuns(c, 0, cells - 1, 0, 0);
+            seen.add(textTemperature(s.runTable, s.maxLength).temperature);
+        }
+        TemperatureChanceCache cache;
+        const TemperatureChance chance = temperatureChance(cells, ones, cache);
+        const double error = std::sqrt(chance.spread * chance.spread / temperatureSimulations +
+                                       seen.variance() / seen.n);
+        QVERIFY2(std::abs(chance.mean - seen.mean()) < 4.5 * error,
+                 qPrintable(QString("%1 simulated, %2 seen").arg(chance.mean).arg(seen.mean())));
+        const double ratio = chance.spread / std::sqrt(seen.variance());
+        QVERIFY2(ratio > 0.8 && ratio < 1.25, qPrintable(QString::number(ratio)));
+
+        TemperatureChanceCache fresh;
+        const TemperatureChance again = temperatureChance(cells, ones, fresh);
+        QCOMPARE(again.mean, chance.mean);
+        QCOMPARE(again.spread, chance.spread);
+        QVERIFY(fresh.find(cells, ones) != nullptr);
+    }
+
+    // Per lag, the count against its expectation over random sequences: the differences
+    // average out, and in units of the standard deviation they scatter by 1. A window running
+    // past cell 4000 goes on round the ring.
+    void autoExpectation_data() {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<double>("share");
+        QTest::newRow("start 0, width 200, 20 %") << 0 << 200 << 0.2;
+        QTest::newRow("start 3900, width 200, past 4000, 70 %") << 3900 << 200 << 0.7;
+    }
+    void autoExpectation() {
+        QFETCH(int, start);
+        QFETCH(int, breite);
+        QFETCH(double, share);
+        std::mt19937_64 gen(4242 + static_cast<unsigned>(start));
+        const int n = breite + 1;
+        std::vector<Moments> off(static_cast<std::size_t>(n));
+        Moments squares;
+        for (int k = 0; k < 1000; ++k) {
+            const Cells c = randomCells(gen, share);
+            const std::vector<std::int16_t> counts = autoCounts(c, start, breite);
+            const AutoChance a = autoChance(c, start, breite, counts);
+            for (std::size_t i = 0; i < off.size(); ++i) {
+                off[i].add(counts[i] - a.expected[i]);
+                if (a.sd[i] > 0) squares.add(a.z[i] * a.z[i]);
+            }
+        }
+        double worst = 0;
+        for (std::size_t i = 0; i < off.size(); ++i) {
+            if (off[i].variance() == 0) {
+                QCOMPARE(off[i].mean(), 0.0); // lag 0
+                continue;
+            }
+            worst = std::max(worst, std::abs(off[i].mean()) / off[i].standardError());
+        }
+        QVERIFY2(worst < 5, qPrintable(QString::number(worst)));
+        QVERIFY2(std::abs(squares.mean() - 1) < 0.06, qPrintable(QString::number(squares.mean())));
+    }
+
+    // The three expected numbers of positions against the average over random rings, for
+    // patterns that overlap themselves, that do not, and one longer than the ring.
+    void patternExpectation_data() {
+        QTest::addColumn<std::string>("muster");
+        QTest::addColumn<double>("share");
+        QTest::newRow("the start pattern, 30 %") << std::string("10*******01") << 0.3;
+        QTest::newRow("one fixed character") << std::string("1") << 0.5;
+        QTest::newRow("overlapping itself, 70 %") << std::string("1111") << 0.7;
+        QTest::newRow("wildcards between, half") << std::string("1*0**1") << 0.5;
+        QTest::newRow("200 zeros at 99.8 %: met at most places") << std::string(200, '0') << 0.998;
+        const std::string wrapped = "11" + std::string(3998, '*') + "1";
+        QTest::newRow("longer than the ring: one cell wanted twice") << wrapped << 0.4;
+    }
+    void patternExpectation() {
+        QFETCH(std::string, muster);
+        QFETCH(double, share);
+        std::mt19937_64 gen(99 + muster.size());
+        const PatternWant want = patternWant(muster);
+        Moments full, inverse, zero;
+        for (int k = 0; k < 1000; ++k) {
+            const Cells c = randomCells(gen, share);
+            const PatternCounts counts = patternCounts(patternScores(c, want), want.fixedCount);
+            full.add(counts.fullCount);
+            inverse.add(counts.inverseCount);
+            zero.add(counts.zeroCount);
+        }
+        // The expectation for a ring whose share of ones is exactly `share`.
+        Cells exact{};
+        exact.fill(codeZero);
+        std::fill_n(exact.begin() + 1, std::lround(share * ringLength), codeOne);
+        const PatternChance chance = patternChance(exact, want, PatternCounts{});
+        for (const auto& [name, m, e] :
+             {std::tuple{"full", full, chance.full}, std::tuple{"inverse", inverse, chance.inverse},
+              std::tuple{"zero", zero, chance.zero}}) {
+            const double error = std::max(m.standardError(), 1e-3);
+            QVERIFY2(
+                std::abs(m.mean() - e) < 4.5 * error,
+                qPrintable(QString("%1: %2 seen, %3 expected").arg(name).arg(m.mean()).arg(e)));
+        }
+    }
+
+    // Under chance the p-values spread evenly: between 3 % and 7 % of 1000 random sequences
+    // fall below 0.05, at shares of 20, 50 and 80 %.
+    void spreadUnderChance_data() {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<double>("share");
+        for (const char* view : {"lauf", "temp", "wech", "auto", "must"})
+            for (double share : {0.2, 0.5, 0.8})
+                QTest::newRow(qPrintable(QString("%1 %2 %").arg(view).arg(share * 100)))
+                    << QString(view) << share;
+    }
+    void spreadUnderChance() {
+        QFETCH(QString, view);
+        QFETCH(double, share);
+        constexpr int cells = 1000; // the stretch of the run views: cells 0 .. 999
+        constexpr int width = 400;  // the autocorrelation window: cells 200 .. 600
+        TemperatureChanceCache cache;
+        const PatternWant want = patternWant("10*******01");
+        ChanceOf chanceOf;
+        if (view == "lauf") {
+            chanceOf = [](std::mt19937_64& g, double s) {
+                const Cells c = randomCells(g, s, cells);
+                const Share sh = stretchShare(c, 0, cells - 1);
+                return runsChanceP(countRuns(c, 0, cells - 1, 0, 0).runTable, sh.cells, sh.ones);
+            };
+        } else if (view == "wech") {
+            chanceOf = [](std::mt19937_64& g, double s) {
+                const Cells c = randomCells(g, s, cells);
+                const Share sh = stretchShare(c, 0, cells - 1);
+                return changesChanceP(scanChanges(c, 0, cells - 1, 0, 0).runTable, sh.cells,
+                                      sh.p());
+            };
+        } else if (view == "temp") {
+            chanceOf = [&cache](std::mt19937_64& g, double s) {
+                const Cells c = randomCells(g, s, cells);
+                const Share sh = stretchShare(c, 0, cells - 1);
+                const RunStats r = countRuns(c, 0, cells - 1, 0, 0);
+                return temperatureChanceP(textTemperature(r.runTable, r.maxLength).temperature,
+                                          temperatureChance(sh.cells, sh.ones, cache));
+            };
+        } else if (view == "auto") {
+            chanceOf = [](std::mt19937_64& g, double s) {
+                const Cells c = randomCells(g, s, 2 * width + 1);
+                return autoChance(c, width / 2, width, autoCounts(c, width / 2, width)).p;
+            };
+        } else {
+            chanceOf = [&want](std::mt19937_64& g, double s) {
+                const Cells c = randomCells(g, s);
+                return patternChance(c, want, patternCounts(patternScores(c, want), 4)).p;
+            };
+        }
+        std::mt19937_64 gen(1234567 + static_cast<unsigned>(share * 100));
+        int below = 0;
+        constexpr int sequences = 1000;
+        for (int k = 0; k < sequences; ++k) below += chanceOf(gen, share) < 0.05;
+        QVERIFY2(below >= 30 && below <= 70, qPrintable(QString("%1 of 1000").arg(below)));
+    }
+
+    // The message is far from chance in its runs over the whole sequence, and in its
+    // autocorrelation over a window of 1000; over 200 its largest deviation is too little
+    // for so many lags.
+    void arecibo() {
+        const Cells c = message();
+        const Share s = stretchShare(c, 0, lastCell);
+        QVERIFY(runsChanceP(countRuns(c, 0, lastCell, 0, 0).runTable, s.cells, s.ones) < 1e-4);
+
+        const AutoChance wide = autoChance(c, 0, 1000, autoCounts(c, 0, 1000));
+        QVERIFY2(wide.largest > 7, qPrintable(QString::number(wide.largest)));
+        QVERIFY(wide.p < 1e-4);
+
+        const AutoChance narrow = autoChance(c, 0, 200, autoCounts(c, 0, 200));
+        QVERIFY2(narrow.largest > 3.5 && narrow.largest < 5.5,
+                 qPrintable(QString::number(narrow.largest)));
+        QVERIFY2(narrow.p >= 1e-4, qPrintable(QString::number(narrow.p)));
+    }
+
+    // Stretches and patterns with nothing to compare: no expectation to miss, p = 1.
+    void nothingToCompare() {
+        Cells ones{};
+        ones.fill(codeOne);
+        // start beyond breite, and a stretch of one symbol
+        QCOMPARE(stretchShare(ones, 30, 20).cells, 0);
+        QCOMPARE(runsChanceP(RunTable{}, 0, 0), 1.0);
+        const Share all = stretchShare(ones, 0, lastCell);
+        QCOMPARE(all.ones, cellCount);
+        QCOMPARE(runsChanceP(countRuns(ones, 0, lastCell, 0, 0).runTable, all.cells, all.ones),
+                 1.0);
+        QCOMPARE(changesChanceP(scanChanges(ones, 0, lastCell, 0, 0).runTable, all.cells, 1.0),
+                 1.0);
+        const ExpectedTable none = expectedRuns(all.cells, 1.0);
+        for (const auto& row : none) QCOMPARE(row[0] + row[1], 0.0);
+        TemperatureChanceCache cache;
+        QCOMPARE(temperatureChance(all.cells, all.ones, cache).spread, 0.0);
+        QCOMPARE(autoChance(ones, 0, 100, autoCounts(ones, 0, 100)).p, 1.0);
+
+        const PatternWant wildcards = patternWant("***");
+        QCOMPARE(patternChance(ones, wildcards, PatternCounts{0, 0, 4000}).p, 1.0);
+        QVERIFY(patternMarks(PatternChance{}, 0, 1).empty());
+        // A pattern wanting a one and a zero on the same cell never agrees fully.
+        std::mt19937_64 gen(5);
+        const Cells c = randomCells(gen, 0.5);
+        const PatternWant torn = patternWant("1" + std::string(3999, '*') + "0");
+        const PatternChance t = patternChance(c, torn, patternCounts(patternScores(c, torn), 2));
+        QCOMPARE(t.full, 0.0);
+        QCOMPARE(t.inverse, 0.0);
+        QCOMPARE(t.p, 1.0);
+    }
+};
+
+QTEST_APPLESS_MAIN(ChanceTest)
+#include "chance_test.moc"

@@ -1,0 +1,58 @@
+#include "window/form1.h"
+
+#include "core/colours.h"
+#include "core/linebreak.h"
+#include "views/autocorrelation.h"
+#include "views/chance.h"
+#include "views/pattern.h"
+#include "views/runs.h"
+#include "views/temperature.h"
+#include "window/chartcanvas.h"
+
+#include <QAction>
+
+void Form1::Zufallsvergleich() {
+    zufallsvergleich = !zufallsvergleich;
+    menu.Zufallsvergleich->setChecked(zufallsvergleich);
+    kennen();
+}
+
+// Over the view's own chart, so the readout and the saved picture show it as well.
+void Form1::drawChance(const std::vector<ChanceLine>& lines) {
+    for (const ChanceLine& l : lines) Picture1->drawLine(l.x1, l.y1, l.x2, l.y2, colour::chance);
+}
+
+void Form1::endReportWith(double p) {
+    setText5(text5() + std::string(lineBreak) + chanceLine(p));
+}
+
+void Form1::compareRuns(const RunTable& observed) {
+    const Share share = stretchShare(cells, start, breite);
+    drawChance(histogramMarks(expectedRuns(share.cells, share.p()), maxLength, topCount));
+    endReportWith(runsChanceP(observed, share.cells, share.ones));
+}
+
+void Form1::compareChanges(const RunTable& observed) {
+    const Share share = stretchShare(cells, start, breite);
+    drawChance(histogramMarks(expectedChanges(share.cells, share.p()), maxLength, topCount));
+    endReportWith(changesChanceP(observed, share.cells, share.p()));
+}
+
+void Form1::compareTemperature(const TextTemperature& t) {
+    const Share share = stretchShare(cells, start, breite);
+    const TemperatureChance chance = temperatureChance(share.cells, share.ones, temperatureChances);
+    drawChance(temperatureMarks(t, chance));
+    endReportWith(temperatureChanceP(t.temperature, chance));
+}
+
+void Form1::compareAutocorrelation(const std::vector<std::int16_t>& counts) {
+    const AutoChance chance = autoChance(cells, start, breite, counts);
+    drawChance(autoMarks(chance, breite));
+    endReportWith(chance.p);
+}
+
+void Form1::compareMuster(const PatternWant& want, const PatternCounts& counts) {
+    const PatternChance chance = patternChance(cells, want, counts);
+    drawChance(patternMarks(chance, want.fixedCount, patternChartHalf(want.fixedCount)));
+    endReportWith(chance.p);
+}
