@@ -542,13 +542,14 @@ void ImportTest::viewsPage() {
     QVERIFY(browser->textInteractionFlags() & Qt::TextSelectableByKeyboard);
     const QString text = browser->toPlainText();
     // One paragraph for every view and for the import, under the item that shows it.
-    for (QAction* item :
-         {f.menu.Struktur, f.menu.Lauflänge, f.menu.Texttemperatur, f.menu.Wechselabstand,
-          f.menu.Autokorrelation, f.menu.Muster, f.menu.Importieren}) {
+    for (QAction* item : {f.menu.Struktur, f.menu.Lauflänge, f.menu.Texttemperatur,
+                          f.menu.Wechselabstand, f.menu.Autokorrelation, f.menu.Zufallsvergleich,
+                          f.menu.Muster, f.menu.Breite_suchen, f.menu.Importieren}) {
         const QString caption = item->text().remove('&');
         QVERIFY2(text.contains("› " + caption + ")"), qPrintable(caption));
     }
-    QVERIFY(text.contains("„1->0“")); // kept as text, not taken for markup
+    QVERIFY(text.contains("„1->0“"));      // kept as text, not taken for markup
+    QVERIFY(text.contains("„p < .0001“")); // how to read p, with its "<" intact
 
     QTest::keyClick(browser, Qt::Key_Escape);
     QVERIFY(!page->isVisible());

@@ -68,6 +68,21 @@ const Paragraph paragraphs[] = {
      "Abständen verraten eine Periode; bei der Arecibo-Botschaft liegen sie bei 23 und seinen "
      "Vielfachen. Der Bericht nennt die beiden Anteile und ihre Verschiebungen. Unter dem "
      "Zeiger stehen Verschiebung und Anteil."},
+    {"Zufallsvergleich (Analyse › Zufallsvergleich)",
+     "Ist dieser Punkt angehakt, zeichnet jede Ansicht mit Diagramm in Blau ein, was eine "
+     "zufällige Folge gleicher Länge mit demselben Anteil an Einsen zeigen würde: bei "
+     "Lauflängen und Wechselabständen eine Marke über jedem Balken in der erwarteten Höhe, bei "
+     "der Texttemperatur die Neigung der typischen Temperatur und ihre Streuung, bei der "
+     "Autokorrelation und bei Breite suchen die erwartete Übereinstimmung mit einem Band von "
+     "zwei Standardabweichungen, bei der Mustersuche Linien, so lang wie die erwartete Zahl der "
+     "Stellen mit voller, voller umgekehrter und keiner Übereinstimmung. Der Bericht endet dann "
+     "mit der Zeile „Zufallsvergleich: p = …“. p ist die Wahrscheinlichkeit, dass der Zufall "
+     "allein eine mindestens so große Abweichung von der blauen Erwartung hervorbringt wie die "
+     "Folge. Ein p um .5 oder nahe 1 spricht nicht gegen den Zufall. Unter .05 geschieht so "
+     "etwas nur einer von zwanzig zufälligen Folgen, unter .01 einer von hundert; „p < .0001“ "
+     "heißt: Der Zufall allein bringt das so gut wie nie hervor, die Folge hat hier Struktur. "
+     "Ein großes p beweist aber nicht, dass die Folge zufällig ist, und bei kurzen Abschnitten "
+     "fallen nur große Abweichungen auf."},
     {"Mustersuche (Suche › Musteranzeige)",
      "Das Suchmuster (zu Beginn 10*******01, ein * passt auf alles) wird an jede der 4000 "
      "Stellen der Folge gelegt. Jedes feste Zeichen, das passt, gibt einen Punkt, jedes, das "
