@@ -1,6 +1,6 @@
-#include "window/form1.h"
 #include "views/correlation.h"
 #include "window/chartcanvas.h"
+#include "window/form1.h"
 
 #include <QScrollBar>
 #include <QtTest>

@@ -1,11 +1,11 @@
 #include "core/cp1252.h"
-#include "window/form1.h"
 #include "core/numtext.h"
 #include "files/datafile.h"
 #include "sources/arecibo.h"
 #include "views/raster.h"
 #include "window/chartcanvas.h"
 #include "window/dialogs.h"
+#include "window/form1.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "window/form1.h"
 #include "core/numtext.h"
 #include "core/tag.h"
 #include "sources/arecibo.h"
 #include "views/raster.h"
+#include "window/form1.h"
 
 #include <QPlainTextEdit>
 #include <QtTest>

@@ -1,7 +1,7 @@
-#include "window/form1.h"
 #include "sources/random.h"
 #include "views/raster.h"
 #include "window/chartcanvas.h"
+#include "window/form1.h"
 
 #include <QLabel>
 #include <QLineEdit>

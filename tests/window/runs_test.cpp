@@ -1,6 +1,6 @@
-#include "window/form1.h"
 #include "views/runs.h"
 #include "window/chartcanvas.h"
+#include "window/form1.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,8 +1,8 @@
-#include "window/form1.h"
 #include "core/numtext.h"
 #include "views/raster.h"
 #include "window/chartcanvas.h"
 #include "window/clicklabel.h"
+#include "window/form1.h"
 
 #include <QAction>
 #include <QLabel>
