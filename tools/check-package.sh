@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian package from `make package` on this machine, starts the program from it
-# under Xvfb, checks that it stays up and that the launcher, icon and metadata are in place,
-# then removes the package again. Needs root (or sudo without a password).
+# under Xvfb, checks that its window comes up and stays, and that the launcher, icon and
+# metadata are in place, then removes the package again. Needs root (or sudo without a
+# password). Usage: tools/check-package.sh [BUILD_DIR]
 set -euo pipefail
+bash "$(dirname "$0")/install-deps.sh" xvfb xauth xdotool desktop-file-utils appstream
+source "$(dirname "$0")/xwindow.sh"
+in_xvfb "$0" "$@"
 cd "$(dirname "$0")/.."
 build=${1:-build}
 deb=$(ls "$build"/strukton_*.deb | tail -n 1)
-id=io.github.strukton.Strukton
+id=$(bash tools/app-id.sh)
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo -n)
-bash tools/install-deps.sh xvfb xauth desktop-file-utils appstream
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get install -y -q "./$deb"
 cleanup() { "${sudo[@]}" apt-get purge -y -q strukton >/dev/null; }
@@ -24,12 +27,10 @@ done
 bash tools/validate-desktop.sh desktop /usr/share/applications/$id.desktop
 bash tools/validate-desktop.sh metainfo /usr/share/metainfo/$id.metainfo.xml
 
-# The program has no command line: it counts as started when it is still running after a few
-# seconds on a real X display (xcb platform plugin, fonts, icon theme).
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  /usr/bin/strukton & pid=$!
-  sleep 4
-  if kill -0 $pid 2>/dev/null; then kill $pid; wait $pid 2>/dev/null || true; exit 0; fi
-  wait $pid; echo "strukton ended early with status $?"; exit 1
-'
+# The program has no command line: it counts as started when its window appears on a real X
+# display (xcb platform plugin, fonts, icon theme) and is still there a few seconds later.
+start_window /usr/bin/strukton
+trap 'stop_window; cleanup' EXIT
+sleep 3
+kill -0 "$pid" 2>/dev/null || { echo "strukton ended after its window appeared"; exit 1; }
 echo "package $deb: installed, started and removed"

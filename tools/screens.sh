@@ -5,12 +5,15 @@ set -euo pipefail
 build=${1:-build}
 out=docs/screens
 mkdir -p "$out"
-bash tools/install-deps.sh xdotool
 source tools/xwindow.sh
+if [ -z "${STRUKTON_IN_XVFB:-}" ]; then
+  bash tools/install-deps.sh xdotool
+  cmake --build "$build" --target strukton grab
+fi
 in_xvfb "$0" "$@"
 
-start_window "$build"
-trap 'kill $pid 2>/dev/null || true' EXIT
+start_window "$build/strukton"
+trap stop_window EXIT
 
 sleep 1
 
