@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure program build run test bench test-asan fuzz \
+.PHONY: all deps configure program build run test bench test-asan fuzz format format-check \
 	install package package-check clean
 
 all: build
@@ -46,6 +46,13 @@ test-asan:
 # scratch copy of its corpus; crashes land in fuzz/findings/<name>/.
 fuzz:
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) bash tools/fuzz.sh $(JOBS)
+
+# clang-format 14 with the repo's .clang-format over every tracked C++ file.
+format:
+	@bash tools/check-format.sh --fix
+
+format-check:
+	@bash tools/check-format.sh
 
 install: build
 	cmake --install build --prefix $(PREFIX)
