@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian package from `make package` on this machine, starts the program from it
-# under Xvfb, checks that it stays up and that the launcher, icon and metadata are in place,
-# then removes the package again. Needs root (or sudo without a password).
+# under Xvfb, checks that its window comes up and stays, and that the launcher, icon and
+# metadata are in place, then removes the package again. Needs root (or sudo without a
+# password). Usage: tools/check-package.sh [BUILD_DIR]
 set -euo pipefail
+bash "$(dirname "$0")/install-deps.sh" xvfb xauth xdotool desktop-file-utils appstream
+source "$(dirname "$0")/xwindow.sh"
+in_xvfb "$0" "$@"
 cd "$(dirname "$0")/.."
 build=${1:-build}
 deb=$(ls "$build"/strukton_*.deb | tail -n 1)
-id=io.github.strukton.Strukton
+id=$(bash tools/app-id.sh)
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo -n)
-bash tools/install-deps.sh xvfb xauth desktop-file-utils appstream xdotool
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get install -y -q "./$deb"
 cleanup() { "${sudo[@]}" apt-get purge -y -q strukton >/dev/null; }
@@ -24,14 +27,13 @@ done
 bash tools/validate-desktop.sh desktop /usr/share/applications/$id.desktop
 bash tools/validate-desktop.sh metainfo /usr/share/metainfo/$id.metainfo.xml
 
-# The program has no command line: it counts as started when it is still running after a few
-# seconds on a real X display (xcb platform plugin, fonts, icon theme).
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  /usr/bin/strukton & pid=$!
-  sleep 4
-  if kill -0 $pid 2>/dev/null; then kill $pid; wait $pid 2>/dev/null || true; exit 0; fi
-  wait $pid; echo "strukton ended early with status $?"; exit 1
-'
+# Started from the menu: its window appears on a real X display (xcb platform plugin, fonts,
+# icon theme) and is still there a few seconds later.
+start_window /usr/bin/strukton
+sleep 3
+kill -0 "$pid" 2>/dev/null || { echo "strukton ended after its window appeared"; stop_window; exit 1; }
+stop_window
+
 # The file manager opens a data file through the launcher: its Exec line with the file for %f,
 # and the data file's type known to the MIME database (dpkg's trigger rebuilt it).
 grep -q ':application/x-strukton:\*\.stk$' /usr/share/mime/globs2 ||
@@ -47,15 +49,13 @@ printf 'no data file\r\n' >"$work/bad.stk"
 # A data file opens without a word; one that is not a data file makes the program say so in a
 # notice of its own, which shows the file arrived.
 for name in good bad; do
-  exec_line=$exec_line file=$work/$name.stk name=$name xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-    ${exec_line% %f} "$file" & pid=$!
-    sleep 4
-    kill -0 $pid 2>/dev/null || { echo "strukton $file ended early"; exit 1; }
-    notice=$(xdotool search --name "^Datei-Hinweis\$" 2>/dev/null | head -n1 || true)
-    kill $pid; wait $pid 2>/dev/null || true
-    if [ "$name" = good ] && [ -n "$notice" ]; then echo "the launcher did not open $file"; exit 1; fi
-    if [ "$name" = bad ] && [ -z "$notice" ]; then echo "no notice for $file"; exit 1; fi
-    exit 0
-  '
+  file=$work/$name.stk
+  # shellcheck disable=SC2086 # the Exec line's words, as the launcher splits them
+  start_window ${exec_line% %f} "$file"
+  sleep 2
+  notice=$(xdotool search --name '^Datei-Hinweis$' 2>/dev/null | head -n1 || true)
+  stop_window
+  if [ "$name" = good ] && [ -n "$notice" ]; then echo "the launcher did not open $file"; exit 1; fi
+  if [ "$name" = bad ] && [ -z "$notice" ]; then echo "no notice for $file"; exit 1; fi
 done
 echo "package $deb: installed, started, opened a data file through the launcher and removed"

@@ -4,10 +4,11 @@
 # of its seed corpus fuzz/corpus/<name>/. What the fuzzer adds stays in the scratch copy
 # (<build>/corpus/<name>/): the repo's corpus grows only by hand (`<name>_fuzz -merge=1`).
 # A crash, leak or hang is written to fuzz/findings/<name>/ and fails the run.
+# Builds in the fuzz preset's folder, build-fuzz/. Usage: tools/fuzz.sh [JOBS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build-fuzz}
-jobs=${2:-$(nproc 2>/dev/null || echo 2)}
+build=build-fuzz
+jobs=${1:-$(nproc 2>/dev/null || echo 2)}
 seconds=${FUZZ_SECONDS:-60}
 timeout=${FUZZ_TIMEOUT:-10}   # seconds for one input before it counts as a hang
 
@@ -22,9 +23,8 @@ fi
 
 bash tools/install-deps.sh clang libclang-rt-14-dev   # libFuzzer ships with clang's runtimes
 
-cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DSTRUKTON_FUZZ=ON \
-  -DSTRUKTON_SANITIZE=address,undefined -DSTRUKTON_BENCH=OFF
-cmake --build "$build" -j "$jobs" --target "${names[@]/%/_fuzz}"
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$jobs" --target "${names[@]/%/_fuzz}"
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 failed=0

@@ -7,11 +7,12 @@ packages=(
   qt6-base-dev libgl-dev   # Qt 6 Widgets (its CMake files want the OpenGL headers)
   libbenchmark-dev         # Google Benchmark for bench/
   fonts-dejavu-core        # a monospace font with the raster marks, also for headless tests
-  xvfb xauth               # a virtual display for `make run` on a machine without one
+  xvfb xauth xdotool       # a virtual display for `make run` on a machine without one
   qt6-translations-l10n    # Qt's own dialogs (file dialog, message box) in German
 )
 # Extra ones a target asks for: clang and libclang-rt-14-dev (make test-asan, make fuzz),
-# dpkg-dev and file (make package), desktop-file-utils and appstream (launcher checks).
+# dpkg-dev and file (make package), desktop-file-utils and appstream (launcher checks),
+# clang-format-14 (make format-check).
 packages+=("$@")
 
 missing=()

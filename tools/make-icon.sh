@@ -4,6 +4,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh librsvg2-bin
-id=io.github.strukton.Strukton
-rsvg-convert -w 48 -h 48 "packaging/$id.svg" -o "packaging/$id.png"
-echo "wrote packaging/$id.png"
+rsvg-convert -w 48 -h 48 packaging/strukton.svg -o packaging/strukton.png
+echo "wrote packaging/strukton.png"

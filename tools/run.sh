@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Starts Strukton. Without a display it starts it under Xvfb, waits until the window is up,
-# and saves a screenshot so that a headless set-up can be checked.
+# and saves a screenshot so that a headless set-up can be checked. Usage: tools/run.sh [BUILD]
 set -euo pipefail
 build=${1:-build}
 
-if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  exec "$build/strukton"
+source "$(dirname "$0")/xwindow.sh"
+if [ -z "${STRUKTON_IN_XVFB:-}" ]; then
+  if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    exec "$build/strukton"
+  fi
+  echo "No display: running Strukton under Xvfb and saving a screenshot to $build/strukton.png"
+  cmake --build "$build" --target grab >/dev/null   # the screenshot tool, only needed here
+  in_xvfb "$0" "$@"
 fi
 
-echo "No display: running Strukton under Xvfb and saving a screenshot to $build/strukton.png"
-exec xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  "$1/strukton" & pid=$!
-  sleep 3
-  "$1/grab" "$1/strukton.png"
-  kill $pid 2>/dev/null || true
-  wait $pid 2>/dev/null || true
-' _ "$build"
+start_window "$build/strukton"
+sleep 1   # let it paint its first frame
+"$build/grab" "$build/strukton.png" "$win"
+stop_window

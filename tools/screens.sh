@@ -5,12 +5,15 @@ set -euo pipefail
 build=${1:-build}
 out=docs/screens
 mkdir -p "$out"
-bash tools/install-deps.sh xdotool
 source tools/xwindow.sh
+if [ -z "${STRUKTON_IN_XVFB:-}" ]; then
+  bash tools/install-deps.sh xdotool
+  cmake --build "$build" --target strukton grab
+fi
 in_xvfb "$0" "$@"
 
-start_window "$build"
-trap 'kill $pid 2>/dev/null || true' EXIT
+start_window "$build/strukton"
+trap stop_window EXIT
 
 sleep 1
 
@@ -29,8 +32,8 @@ menu a s; menu d z; shot random-raster
 # An imported file: the program's own licence read as bytes, at 8 symbols a line. The first
 # column is the highest bit of every letter, never set in plain text.
 # A fresh window: after the autocorrelation "Breite =" keeps its lower limit of 10.
-kill $pid; wait $pid 2>/dev/null || true
-start_window "$build"
+stop_window
+start_window "$build/strukton"
 sleep 1
 menu d i; sleep 1
 xdotool type --delay 20 "$(realpath LICENSE)"; xdotool key Return; sleep 1

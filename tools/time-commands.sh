@@ -6,5 +6,7 @@
 set -euo pipefail
 build=${1:-build}
 reps=${2:-300}
-cmake --build "$build" --target time_commands
-xvfb-run -a "$build/time_commands" "$reps"
+source "$(dirname "$0")/xwindow.sh"
+[ -n "${STRUKTON_IN_XVFB:-}" ] || cmake --build "$build" --target time_commands
+in_xvfb "$0" "$@"
+"$build/time_commands" "$reps"

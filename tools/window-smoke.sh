@@ -5,13 +5,16 @@
 # check the report, the file and the loaded sequence. Usage: tools/window-smoke.sh [BUILD]
 set -euo pipefail
 build=$(realpath "${1:-build}")
-bash "$(dirname "$0")/install-deps.sh" xdotool xclip
 source "$(dirname "$0")/xwindow.sh"
+if [ -z "${STRUKTON_IN_XVFB:-}" ]; then
+  bash "$(dirname "$0")/install-deps.sh" xdotool xclip
+  cmake --build "$build" --target strukton
+fi
 in_xvfb "$0" "$@"
 
 work=$(mktemp -d)
-start_window "$build"
-trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
+start_window "$build/strukton"
+trap 'stop_window; rm -rf "$work"' EXIT
 sleep 0.5
 # Real key presses to whatever has the keyboard: the window must take it by itself.
 key() { xdotool key "$@"; sleep 0.3; }

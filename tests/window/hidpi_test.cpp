@@ -1,7 +1,7 @@
 // The window at a scale factor of 1.5: places stay in logical units, charts stay sharp,
 // and the kept image keeps the size of the chart's drawing area.
-#include "window/form1.h"
 #include "window/chartcanvas.h"
+#include "window/form1.h"
 
 #include <QApplication>
 #include <QPixmap>
