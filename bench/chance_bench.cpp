@@ -3,6 +3,7 @@
 #include "views/chance.h"
 #include "views/pattern.h"
 #include "views/runs.h"
+#include "views/widths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,5 +63,18 @@ void BM_patternChance(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(patternChance(cells, want, counts));
 }
 BENCHMARK(BM_patternChance);
+
+// The width view of the whole message: the count of rare pairs at 149 widths, their p, and
+// the expected line and band over the chart.
+void BM_widthChance(benchmark::State& state) {
+    const Cells cells = message();
+    const WidthScan scan = scanWidths(cells, 0);
+    const WidthChartScale scale = widthChartScale(scan);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(widthChance(cells, 0));
+        benchmark::DoNotOptimize(widthMarks(scan, scale));
+    }
+}
+BENCHMARK(BM_widthChance);
 
 } // namespace

@@ -77,6 +77,8 @@ int main(int argc, char* argv[]) {
     f.Autokorrelation();
     time(app, "Autokorrelation + Zufallsvergleich", reps, [&] { f.Autokorrelation(); });
     time(app, "Musteranzeige + Zufallsvergleich", reps, [&] { f.Muster(); });
+    f.Breite_suchen();
+    time(app, "Breite suchen + Zufallsvergleich", reps, [&] { f.Breite_suchen(); });
     f.Lauflänge();
     f.HScroll1->setValue(0);
     f.HScroll2->setValue(4000);

@@ -194,6 +194,7 @@ class Form1 : public QMainWindow {
     void compareTemperature(const TextTemperature& t);
     void compareAutocorrelation(const std::vector<std::int16_t>& counts);
     void compareMuster(const PatternWant& want, const PatternCounts& counts);
+    void compareWidths(const WidthChartScale& scale);
 
     // ---- the data file and the picture (window/commands/files.cpp) ----
     void Daten();

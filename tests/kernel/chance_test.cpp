@@ -4,6 +4,7 @@
 #include "views/pattern.h"
 #include "views/runs.h"
 #include "views/temperature.h"
+#include "views/widths.h"
 
 #include <QtTest>
 
@@ -270,12 +271,52 @@ class ChanceTest : public QObject {
         }
     }
 
+    // The share of each width against the average over random sequences, and its scatter
+    // against the band's spread: the cells near either end take part in one pair only, which
+    // matters for a rare symbol and a short stretch.
+    void widthExpectation_data() {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<double>("share");
+        QTest::newRow("whole sequence, 20 %") << 0 << 0.2;
+        QTest::newRow("whole sequence, half") << 0 << 0.5;
+        QTest::newRow("from 3000, 5 %") << 3000 << 0.05;
+        QTest::newRow("from 3800, 80 %") << 3800 << 0.8;
+    }
+    void widthExpectation() {
+        QFETCH(int, start);
+        QFETCH(double, share);
+        std::mt19937_64 gen(31 + static_cast<unsigned>(start));
+        std::vector<Moments> shares(widestWidth + 1);
+        Moments squares;
+        for (int k = 0; k < 1000; ++k) {
+            const WidthScan scan = scanWidths(randomCells(gen, share), start);
+            for (const WidthScore& g : scan.scores) {
+                if (!g.twoLines) continue;
+                shares[static_cast<std::size_t>(g.width)].add(g.share);
+                const double z =
+                    (g.share - g.expectation) / widthSpread(scan.cellCount, scan.ones, g.width);
+                squares.add(z * z);
+            }
+        }
+        const double expected = share * share + (1 - share) * (1 - share);
+        double worst = 0;
+        int widths = 0;
+        for (const Moments& m : shares) {
+            if (m.n == 0) continue;
+            worst = std::max(worst, std::abs(m.mean() - expected) / m.standardError());
+            ++widths;
+        }
+        QCOMPARE(widths, std::min(widestWidth, (cellCount - start) / 2) - 1);
+        QVERIFY2(worst < 5, qPrintable(QString::number(worst)));
+        QVERIFY2(std::abs(squares.mean() - 1) < 0.06, qPrintable(QString::number(squares.mean())));
+    }
+
     // Under chance the p-values spread evenly: between 3 % and 7 % of 1000 random sequences
     // fall below 0.05, at shares of 20, 50 and 80 %.
     void spreadUnderChance_data() {
         QTest::addColumn<QString>("view");
         QTest::addColumn<double>("share");
-        for (const char* view : {"lauf", "temp", "wech", "auto", "must"})
+        for (const char* view : {"lauf", "temp", "wech", "auto", "must", "brei"})
             for (double share : {0.2, 0.5, 0.8})
                 QTest::newRow(qPrintable(QString("%1 %2 %").arg(view).arg(share * 100)))
                     << QString(view) << share;
@@ -314,6 +355,11 @@ class ChanceTest : public QObject {
                 const Cells c = randomCells(g, s, 2 * width + 1);
                 return autoChance(c, width / 2, width, autoCounts(c, width / 2, width)).p;
             };
+        } else if (view == "brei") {
+            // The width view of the whole sequence, as it opens.
+            chanceOf = [](std::mt19937_64& g, double s) {
+                return widthChance(randomCells(g, s), 0).p;
+            };
         } else {
             chanceOf = [&want](std::mt19937_64& g, double s) {
                 const Cells c = randomCells(g, s);
@@ -325,6 +371,27 @@ class ChanceTest : public QObject {
         constexpr int sequences = 1000;
         for (int k = 0; k < sequences; ++k) below += chanceOf(gen, share) < 0.05;
         QVERIFY2(below >= 30 && below <= 70, qPrintable(QString("%1 of 1000").arg(below)));
+    }
+
+    // Where the normal would see lines in a few chance meetings of a rare symbol, or of a
+    // short stretch, the width view's p stays honest: at most 7 % of 1000 random sequences
+    // fall below .05 (a count that cannot fall far below its mean leaves fewer).
+    void widthRareSymbol_data() {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<double>("share");
+        QTest::newRow("whole sequence, 2 %") << 0 << 0.02;
+        QTest::newRow("from 3000, 5 %") << 3000 << 0.05;
+        QTest::newRow("from 3700, 10 %") << 3700 << 0.1;
+        QTest::newRow("from 3900, 80 %: 50 widths of 101 cells") << 3900 << 0.8;
+    }
+    void widthRareSymbol() {
+        QFETCH(int, start);
+        QFETCH(double, share);
+        std::mt19937_64 gen(8080 + static_cast<unsigned>(start));
+        int below = 0;
+        for (int k = 0; k < 1000; ++k)
+            below += widthChance(randomCells(gen, share), start).p < 0.05;
+        QVERIFY2(below <= 70, qPrintable(QString("%1 of 1000").arg(below)));
     }
 
     // The message is far from chance in its runs over the whole sequence, and in its
@@ -343,6 +410,19 @@ class ChanceTest : public QObject {
         QVERIFY2(narrow.largest > 3.5 && narrow.largest < 5.5,
                  qPrintable(QString::number(narrow.largest)));
         QVERIFY2(narrow.p >= 1e-4, qPrintable(QString::number(narrow.p)));
+
+        // Its lines of 23 cells stand out furthest in the width view; with ones and zeros
+        // swapped the rare symbol lies in the same cells, and p stays the same.
+        const WidthChance widths = widthChance(c, 0);
+        QCOMPARE(widths.widths, widestWidth - 1);
+        QCOMPARE(widths.width, 23);
+        QVERIFY2(widths.largest > 10, qPrintable(QString::number(widths.largest)));
+        QVERIFY(widths.p < 1e-4);
+        Cells swapped = c;
+        for (auto& cell : swapped) cell = cell == codeOne ? codeZero : codeOne;
+        const WidthChance same = widthChance(swapped, 0);
+        QCOMPARE(same.p, widths.p);
+        QCOMPARE(same.width, widths.width);
     }
 
     // Stretches and patterns with nothing to compare: no expectation to miss, p = 1.
@@ -363,6 +443,16 @@ class ChanceTest : public QObject {
         TemperatureChanceCache cache;
         QCOMPARE(temperatureChance(all.cells, all.ones, cache).spread, 0.0);
         QCOMPARE(autoChance(ones, 0, 100, autoCounts(ones, 0, 100)).p, 1.0);
+        // The width view of one symbol: the expected line, no band; of the last cell alone,
+        // no width at all.
+        QCOMPARE(widthChance(ones, 0).p, 1.0);
+        const WidthScan same = scanWidths(ones, 0);
+        QCOMPARE(widthMarks(same, widthChartScale(same)).size(), std::size_t{1});
+        const WidthChance last = widthChance(ones, lastCell);
+        QCOMPARE(last.widths, 0);
+        QCOMPARE(last.p, 1.0);
+        const WidthScan alone = scanWidths(ones, lastCell);
+        QVERIFY(widthMarks(alone, widthChartScale(alone)).empty());
 
         const PatternWant wildcards = patternWant("***");
         QCOMPARE(patternChance(ones, wildcards, PatternCounts{0, 0, 4000}).p, 1.0);

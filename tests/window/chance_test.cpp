@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -19,16 +20,21 @@ Command commandOf(const QString& view) {
     if (view == "temp") return &Form1::Texttemperatur;
     if (view == "wech") return &Form1::Wechselabstand;
     if (view == "auto") return &Form1::Autokorrelation;
+    if (view == "brei") return &Form1::Breite_suchen;
     return &Form1::Muster;
 }
 
 // The view as the user brings it up: its menu item, then the scroll bars (the pattern view
-// has none).
+// has none, the width view only "Start =").
 void show(Form1& f, const QString& view, int start, int breite) {
     const Command command = commandOf(view);
     (f.*command)();
     if (view == "must") return;
     f.HScroll1->setValue(start);
+    if (view == "brei") {
+        (f.*command)();
+        return;
+    }
     f.HScroll2->setValue(breite);
     (f.*command)();
 }
@@ -90,6 +96,8 @@ class ChanceWindowTest : public QObject {
         QTest::newRow("autocorrelation") << "auto" << 0 << 300;
         QTest::newRow("autocorrelation, whole ring") << "auto" << 0 << 4000;
         QTest::newRow("pattern search") << "must" << 0 << 0;
+        QTest::newRow("width view") << "brei" << 0 << 0;
+        QTest::newRow("width view from 3000") << "brei" << 3000 << 0;
     }
     void comparison() {
         QFETCH(QString, view);
@@ -153,8 +161,44 @@ class ChanceWindowTest : public QObject {
         }
     }
 
-    // The Arecibo message: its runs over the whole sequence and its autocorrelation over a
-    // window of 1000 are far from chance; over 200 the largest deviation does not reach it.
+    // The width chart gets the expected share over its green line of chance, and a band
+    // above and below it that runs without a gap from the first width to the last, within
+    // the chart.
+    void widthBand() {
+        Form1 plain, f;
+        f.Zufallsvergleich();
+        show(plain, "brei", 0, 0);
+        show(f, "brei", 0, 0);
+        const auto& ops = f.Picture1->operations();
+        const std::size_t own = plain.Picture1->operations().size();
+        const auto green = std::find_if(ops.begin(), ops.end(), [](const ChartCanvas::Op& op) {
+            return op.colour == QRgb(colour::green);
+        });
+        QVERIFY(green != ops.end());
+        const ChartCanvas::Op& expected = ops[own];
+        QCOMPARE(expected.y1, green->y1);
+        QCOMPARE(expected.y2, green->y1);
+        const float height = f.Picture1->scaleHeight();
+        float x = expected.x1;
+        bool above = true;
+        for (std::size_t k = own + 1; k < ops.size(); ++k) {
+            const auto& op = ops[k];
+            QVERIFY(op.y1 >= 0 && op.y1 <= height && op.y2 >= 0 && op.y2 <= height);
+            if (op.x1 != x) { // the second side starts again from the left
+                QCOMPARE(x, expected.x2);
+                QCOMPARE(op.x1, expected.x1);
+                above = false;
+            }
+            QVERIFY(above ? op.y1 < expected.y1 : op.y1 > expected.y1);
+            x = op.x2;
+        }
+        QVERIFY(!above);
+        QCOMPARE(x, expected.x2);
+    }
+
+    // The Arecibo message: its runs over the whole sequence, its autocorrelation over a window
+    // of 1000 and its lines in the width view are far from chance; over 200 the largest
+    // deviation of the autocorrelation does not reach it.
     void arecibo_data() {
         QTest::addColumn<QString>("view");
         QTest::addColumn<int>("breite");
@@ -162,6 +206,7 @@ class ChanceWindowTest : public QObject {
         QTest::newRow("run lengths, Ende = 4000") << "lauf" << 4000 << true;
         QTest::newRow("autocorrelation, Weite = 1000") << "auto" << 1000 << true;
         QTest::newRow("autocorrelation, Weite = 200") << "auto" << 200 << false;
+        QTest::newRow("width view, Start = 0") << "brei" << 0 << true;
     }
     void arecibo() {
         QFETCH(QString, view);

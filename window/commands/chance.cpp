@@ -7,6 +7,7 @@
 #include "views/pattern.h"
 #include "views/runs.h"
 #include "views/temperature.h"
+#include "views/widths.h"
 #include "window/chartcanvas.h"
 
 #include <QAction>
@@ -55,4 +56,9 @@ void Form1::compareMuster(const PatternWant& want, const PatternCounts& counts) 
     const PatternChance chance = patternChance(cells, want, counts);
     drawChance(patternMarks(chance, want.fixedCount, patternChartHalf(want.fixedCount)));
     endReportWith(chance.p);
+}
+
+void Form1::compareWidths(const WidthChartScale& scale) {
+    drawChance(widthMarks(widthScan, scale));
+    endReportWith(widthChance(cells, widthScan.start).p);
 }

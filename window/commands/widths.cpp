@@ -37,6 +37,7 @@ void Form1::Breite_suchen() {
     }
 
     setText5(widthReport(widthScan));
+    if (zufallsvergleich) compareWidths(scale);
 }
 
 void Form1::Picture1_Click(float X, float Y) {
