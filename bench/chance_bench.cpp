@@ -1,23 +1,18 @@
-#include "sources/arecibo.h"
 #include "views/autocorrelation.h"
 #include "views/chance.h"
 #include "views/pattern.h"
 #include "views/runs.h"
 #include "views/widths.h"
 
+#include "bench/sequences.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
-Cells message() {
-    Cells cells{};
-    decodeArecibo(areciboHex, cells);
-    return cells;
-}
-
 // The comparison of the widest autocorrelation: expectations, bands and p over 4001 lags.
 void BM_autoChance(benchmark::State& state) {
-    const Cells cells = message();
+    const Cells cells = bench::message();
     const std::vector<std::int16_t> counts = autoCounts(cells, 0, 4000);
     for (auto _ : state) benchmark::DoNotOptimize(autoChance(cells, 0, 4000, counts));
 }
@@ -35,7 +30,7 @@ void BM_temperatureChance(benchmark::State& state) {
 BENCHMARK(BM_temperatureChance);
 
 void BM_runsChance(benchmark::State& state) {
-    const Cells cells = message();
+    const Cells cells = bench::message();
     const Share s = stretchShare(cells, 0, lastCell);
     const RunStats runs = countRuns(cells, 0, lastCell, 0, 0);
     for (auto _ : state) {
@@ -46,7 +41,7 @@ void BM_runsChance(benchmark::State& state) {
 BENCHMARK(BM_runsChance);
 
 void BM_changesChance(benchmark::State& state) {
-    const Cells cells = message();
+    const Cells cells = bench::message();
     const Share s = stretchShare(cells, 0, lastCell);
     const RunStats changes = scanChanges(cells, 0, lastCell, 0, 0);
     for (auto _ : state) {
@@ -57,7 +52,7 @@ void BM_changesChance(benchmark::State& state) {
 BENCHMARK(BM_changesChance);
 
 void BM_patternChance(benchmark::State& state) {
-    const Cells cells = message();
+    const Cells cells = bench::message();
     const PatternWant want = patternWant("10*******01");
     const PatternCounts counts = patternCounts(patternScores(cells, want), want.fixedCount);
     for (auto _ : state) benchmark::DoNotOptimize(patternChance(cells, want, counts));
@@ -67,7 +62,7 @@ BENCHMARK(BM_patternChance);
 // The width view of the whole message: the count of rare pairs at 149 widths, their p, and
 // the expected line and band over the chart.
 void BM_widthChance(benchmark::State& state) {
-    const Cells cells = message();
+    const Cells cells = bench::message();
     const WidthScan scan = scanWidths(cells, 0);
     const WidthChartScale scale = widthChartScale(scan);
     for (auto _ : state) {

@@ -3,20 +3,14 @@
 #include "views/autocorrelation.h"
 #include "views/pattern.h"
 
+#include "bench/sequences.h"
+
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <string>
 
 namespace {
-
-Cells randomCells() {
-    std::mt19937 gen(4001);
-    std::bernoulli_distribution one(0.5);
-    Cells c{};
-    for (auto& cell : c) cell = one(gen) ? codeOne : codeZero;
-    return c;
-}
 
 // A pattern of 4000 fixed characters, the most a search on the ring compares in one pass.
 std::string fixedPattern() {
@@ -30,25 +24,25 @@ std::string fixedPattern() {
 const std::string defaultPattern = "10*******01";
 
 void autoLiteral(benchmark::State& state) {
-    const Cells cells = randomCells();
+    const Cells cells = bench::randomCells();
     const int breite = static_cast<int>(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(autoCorrelationLiteral(cells, 0, breite));
 }
 
 void autoPacked(benchmark::State& state) {
-    const Cells cells = randomCells();
+    const Cells cells = bench::randomCells();
     const int breite = static_cast<int>(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(autoExtremes(autoCounts(cells, 0, breite), autoHalfWidth(breite)));
 }
 
 void patternLiteral(benchmark::State& state, const std::string& muster) {
-    const Cells cells = randomCells();
+    const Cells cells = bench::randomCells();
     for (auto _ : state) benchmark::DoNotOptimize(patternScoresLiteral(cells, patternWant(muster)));
 }
 
 void patternFast(benchmark::State& state, const std::string& muster) {
-    const Cells cells = randomCells();
+    const Cells cells = bench::randomCells();
     for (auto _ : state) benchmark::DoNotOptimize(patternScores(cells, patternWant(muster)));
 }
 
