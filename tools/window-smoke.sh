@@ -2,7 +2,9 @@
 # A person's round through the real window under Xvfb, by keyboard and mouse: type the bits
 # "110", take them over, show the run lengths, copy the report through the clipboard, save
 # the data file through the file dialog, draw a random sequence, load the file back, and
-# check the report, the file and the loaded sequence. Usage: tools/window-smoke.sh [BUILD]
+# check the report, the file and the loaded sequence; then find the width of the Arecibo
+# message, switch the comparison with chance on, and click the first mark to see the raster
+# at that width. Usage: tools/window-smoke.sh [BUILD]
 set -euo pipefail
 build=$(realpath "${1:-build}")
 source "$(dirname "$0")/xwindow.sh"
@@ -38,6 +40,19 @@ xdotool type --delay 20 "$work/smoke.stk"; xdotool key Return; sleep 1
 click 200 626
 key ctrl+a; key ctrl+c
 reloaded=$(xclip -o -selection clipboard)
+key alt+d; key a                              # Datei > Aerocibo
+key alt+s; key b                              # Suche > Breite suchen
+click 200 626
+key ctrl+a; key ctrl+c
+widths=$(xclip -o -selection clipboard)
+key alt+a; key z                              # Analyse > Zufallsvergleich
+click 200 626
+key ctrl+a; key ctrl+c
+compared=$(xclip -o -selection clipboard)
+click 107 380                                 # the magenta mark of the first suggestion
+click 250 300                                 # into the raster
+key ctrl+a; key ctrl+c
+raster=$(xclip -o -selection clipboard)
 
 fail=0
 first=$(printf '%s\n' "$report" | head -n1)
@@ -51,5 +66,12 @@ else
   echo "FAIL: no data file was saved"; fail=1
 fi
 [ "$reloaded" = "$report" ] || { echo "FAIL: after loading, the report reads '$reloaded'"; fail=1; }
+first=$(printf '%s\n' "$widths" | head -n1)
+[ "$first" = "Die auffälligste Breite ist 23." ] || { echo "FAIL: width report reads '$first'"; fail=1; }
+last=$(printf '%s\n' "$compared" | tail -n1)
+[ "$last" = "Zufallsvergleich: p < .0001" ] || { echo "FAIL: compared report ends '$last'"; fail=1; }
+[ "$(printf '%s\n' "$compared" | head -n -1)" = "$widths" ] || { echo "FAIL: the comparison changed the report"; fail=1; }
+row=$(printf '%s\n' "$raster" | head -n1)
+[ "$(printf '%s' "$row" | LC_ALL=C.UTF-8 wc -m)" -eq 23 ] || { echo "FAIL: raster row '$row'"; fail=1; }
 [ $fail -eq 0 ] && echo "window smoke test passed"
 exit $fail
