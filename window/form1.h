@@ -214,6 +214,7 @@ class Form1 : public QMainWindow {
     // ---- the help menu (window/commands/help.cpp) ----
     void Über();
     void Ansichten();
+    void backToWindow(); // after a help window closes
     static QString aboutText();
     // The page of Ansichten: one paragraph a view.
     static QString viewsPage();

@@ -512,18 +512,22 @@ void ImportTest::dragWithoutFile() {
 void ImportTest::about() {
     Form1 f;
     f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
     f.menu.Über->trigger();
     auto* box = f.findChild<QMessageBox*>("about");
     QVERIFY(box);
     QVERIFY(box->isVisible());
+    // It takes the keyboard, so Return answers OK; then the window has it back.
+    QTRY_VERIFY(box->isActiveWindow());
     QVERIFY(!box->isModal());
     QCOMPARE(box->windowTitle(), QString("Über Strukton"));
     const QString text = box->text();
     QVERIFY2(text.startsWith(QStringLiteral("Strukton " STRUKTON_VERSION "\n")), qPrintable(text));
     for (const char* part : {"MIT-Lizenz", "Arecibo", "1974", "1679 Bits", "73 Zeilen zu 23"})
         QVERIFY2(text.contains(QString::fromUtf8(part)), part);
-    box->close();
+    QTest::keyClick(box, Qt::Key_Return);
     QTRY_VERIFY(!f.findChild<QMessageBox*>("about"));
+    QTRY_VERIFY(f.isActiveWindow());
 }
 
 void ImportTest::viewsPage() {
@@ -553,6 +557,8 @@ void ImportTest::viewsPage() {
 
     QTest::keyClick(browser, Qt::Key_Escape);
     QVERIFY(!page->isVisible());
+    // The window takes the keyboard back, so its access keys work again.
+    QTRY_VERIFY(f.isActiveWindow());
     f.menu.Ansichten->trigger();
     QCOMPARE(f.findChild<QDialog*>("Ansichten"), page); // the same page again
     QVERIFY(page->isVisible());

@@ -145,7 +145,18 @@ void Form1::Über() {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box->setWindowModality(Qt::NonModal);
+    connect(box, &QDialog::finished, this, &Form1::backToWindow);
     box->show();
+    // Without a window manager nobody hands the box the keyboard, and Return would miss OK.
+    box->raise();
+    box->activateWindow();
+}
+
+// Once a help window is closed the main window takes the keyboard again: without a window
+// manager nobody else makes it active, and its menus' access keys would stop working.
+void Form1::backToWindow() {
+    raise();
+    activateWindow();
 }
 
 void Form1::Ansichten() {
@@ -166,6 +177,7 @@ void Form1::Ansichten() {
         layout->addWidget(page);
         layout->addWidget(buttons);
         helpPage->resize(560, 620);
+        connect(helpPage, &QDialog::finished, this, &Form1::backToWindow);
     }
     // Not modal either, so the page can be read beside the chart it explains; Escape closes it.
     helpPage->show();
