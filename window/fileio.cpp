@@ -165,3 +165,11 @@ bool sameFile(const QString& a, const QString& b) {
     return !ca.isEmpty() && ca.compare(QFileInfo(b).canonicalFilePath(), Qt::CaseInsensitive) == 0;
 #endif
 }
+
+QString fileNoticeTitle() {
+    return QStringLiteral("Datei-Hinweis");
+}
+
+QString shownFileName(const QString& name) {
+    return QDir::toNativeSeparators(name);
+}

@@ -41,3 +41,7 @@ std::optional<FileStart> readFileStart(const QString& name, std::size_t limit);
 // Whether two names lead to one file: the same name, or one reached through a link, or a
 // name differing only in case on a file system that ignores case.
 bool sameFile(const QString& a, const QString& b);
+
+// The title of every message about a file, and a file's name as the message shows it.
+QString fileNoticeTitle();
+QString shownFileName(const QString& name);

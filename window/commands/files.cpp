@@ -6,7 +6,6 @@
 #include "window/fileio.h"
 
 #include <QDate>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,12 +13,6 @@
 #include <string>
 
 namespace {
-
-const QString notice = QStringLiteral("Datei-Hinweis");
-
-QString shown(const QString& name) {
-    return QDir::toNativeSeparators(name);
-}
 
 // The save of `Daten`.
 void saveData(Form1& f) {
@@ -32,7 +25,7 @@ void saveData(Form1& f) {
         if (!QFileInfo(f.fileName).isFile()) break;
         if (f.msgBox->askYesNo(
                 QStringLiteral("Die Datei ist schon vorhanden, soll sie überschrieben werden ?"),
-                notice))
+                fileNoticeTitle()))
             break;
         // No: the dialog opens again.
     }
@@ -54,17 +47,17 @@ void saveData(Form1& f) {
     const DataFileBytes file = dataFileBytes(content);
     // A save that writes nothing says so: the user must not close the program believing
     // the work is safe.
-    QString text =
-        QStringLiteral("Die Datei %1 konnte nicht gespeichert werden.").arg(shown(f.fileName));
+    QString text = QStringLiteral("Die Datei %1 konnte nicht gespeichert werden.")
+                       .arg(shownFileName(f.fileName));
     if (file.notANumber >= 0) {
         // The old file stays as it was; the user can put a number in the box and save again.
         text += QStringLiteral("\nDer Wert bei \"%1\" ist keine Zahl.")
                     .arg(captions[file.notANumber]->text());
-        f.msgBox->tell(text, notice);
+        f.msgBox->tell(text, fileNoticeTitle());
         return;
     }
     const QByteArray bytes(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
-    if (!writeWhole(f.fileName, bytes)) f.msgBox->tell(text, notice);
+    if (!writeWhole(f.fileName, bytes)) f.msgBox->tell(text, fileNoticeTitle());
 }
 
 } // namespace
@@ -102,12 +95,12 @@ void Form1::Alles() {
             // A data file named "....bmp": the picture would replace it.
             msgBox->tell(QStringLiteral("Das Bild %1 wurde nicht gespeichert, da es die "
                                         "Datendatei gleichen Namens ersetzen würde.")
-                             .arg(shown(picture)),
-                         notice);
+                             .arg(shownFileName(picture)),
+                         fileNoticeTitle());
         } else if (!writePicture(picture, Picture1->image())) {
-            msgBox->tell(
-                QStringLiteral("Das Bild %1 konnte nicht gespeichert werden.").arg(shown(picture)),
-                notice);
+            msgBox->tell(QStringLiteral("Das Bild %1 konnte nicht gespeichert werden.")
+                             .arg(shownFileName(picture)),
+                         fileNoticeTitle());
         }
     }
     Picture1->setFillStyle(FillStyle::solid);

@@ -5,7 +5,6 @@
 #include "window/dialogs.h"
 #include "window/fileio.h"
 
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -15,12 +14,6 @@
 #include <string_view>
 
 namespace {
-
-const QString notice = QStringLiteral("Datei-Hinweis");
-
-QString shown(const QString& name) {
-    return QDir::toNativeSeparators(name);
-}
 
 QString refusalText(FileRefusal why) {
     switch (why) {
@@ -67,9 +60,10 @@ void Form1::importFile(const QString& name) {
     // Every refusal says which file and why; nothing of the sequence, the view or the
     // parameters has changed by then.
     auto refuse = [&](const QString& reason) {
-        msgBox->tell(QStringLiteral("Die Datei %1 wurde nicht importiert.\n").arg(shown(name)) +
-                         reason,
-                     notice);
+        msgBox->tell(
+            QStringLiteral("Die Datei %1 wurde nicht importiert.\n").arg(shownFileName(name)) +
+                reason,
+            fileNoticeTitle());
     };
 
     FilePart head = readFilePart(name, 0, firstLook);
@@ -123,9 +117,9 @@ void Form1::openFile(const QString& name) {
     // A data file as Laden takes it; but a file the user opened from outside is not left
     // unopened without a word.
     auto refuse = [&](const QString& reason) {
-        msgBox->tell(QStringLiteral("Die Datei %1 wurde nicht geladen.\n").arg(shown(name)) +
-                         reason,
-                     notice);
+        msgBox->tell(
+            QStringLiteral("Die Datei %1 wurde nicht geladen.\n").arg(shownFileName(name)) + reason,
+            fileNoticeTitle());
     };
     const FilePart part = readFilePart(name, 0, loadLimit + 1);
     if (part.refused != FileRefusal::none) return refuse(refusalText(part.refused));
