@@ -5,6 +5,7 @@
 #include "window/dialogs.h"
 #include "window/textedge.h"
 #include "window/twips.h"
+#include "window/viewtable.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
@@ -32,20 +33,8 @@ void Form1::form_Load() {
 }
 
 void Form1::kennen() {
-    if (Anzeige == viewTag::raster) {
-        anzeige();
-    } else if (Anzeige == viewTag::runs) {
-        Lauflänge();
-    } else if (Anzeige == viewTag::temperature) {
-        Texttemperatur();
-    } else if (Anzeige == viewTag::autocorrelation) {
-        Autokorrelation();
-    } else if (Anzeige == viewTag::changes) {
-        Wechselabstand();
-    } else if (Anzeige == viewTag::widths) {
-        Breite_suchen();
-    }
-    // "must" and anything else: the pattern view is redrawn only by a new search.
+    // At most one view matches; the pattern view and any other tag run nothing.
+    if (const ViewRow* row = viewRow(Anzeige); row && row->refresh) (this->*row->refresh)();
 }
 
 void Form1::Ende() {
@@ -60,6 +49,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 // ---- Text5 and the raster box ----
 
 void Form1::setText5(const std::string& text) {
+    reportP.reset();
     setProgramText(Text5, text);
 }
 

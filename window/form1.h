@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ class Form1 : public QMainWindow {
     Cells cells{};
     // The comparison with chance, switched by the menu item Zufallsvergleich; off at start.
     bool zufallsvergleich = false;
+    // The p of the comparison that ends the report in Text5; nothing when it has none.
+    std::optional<double> reportP;
 
     // ---- controls (window/controls.cpp; objectName equal to the member name) ----
     QPlainTextEdit* zeigstr = nullptr;

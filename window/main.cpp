@@ -1,4 +1,5 @@
 #include "window/form1.h"
+#include "window/reportmode.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -8,6 +9,8 @@
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
+    // `--report=VIEW`, `--help` and `--version` need no window and no display.
+    if (const std::optional<int> status = reportModeMain(argc, argv)) return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Strukton"));
     QApplication::setApplicationVersion(QStringLiteral(STRUKTON_VERSION));

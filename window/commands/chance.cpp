@@ -25,6 +25,7 @@ void Form1::drawChance(const std::vector<ChanceLine>& lines) {
 
 void Form1::endReportWith(double p) {
     setText5(text5() + std::string(lineBreak) + chanceLine(p));
+    reportP = p;
 }
 
 void Form1::compareRuns(const RunTable& observed) {

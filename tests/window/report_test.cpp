@@ -1,0 +1,323 @@
+#include "support/window.h"
+#include "window/form1.h"
+#include "window/reportmode.h"
+#include "window/viewtable.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <random>
+
+// std::string compared with its text shown on a failure.
+#define COMPARE_TEXT(a, b) QCOMPARE(QString::fromStdString(a), QString::fromStdString(b))
+
+using fixture::script;
+
+namespace {
+
+void writeAll(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray randomBytes(int n, unsigned seed) {
+    std::mt19937 gen(seed);
+    QByteArray b;
+    for (int i = 0; i < n; ++i) b += static_cast<char>(gen() & 0xFF);
+    return b;
+}
+
+// What the user sees in the window: the file opened through the menu, the view's menu item
+// chosen, the scroll bars moved. Each line of the box ends with a newline.
+std::string fromWindow(const QString& file, const std::string& tag, bool chance,
+                       std::optional<long long> from, std::optional<int> start,
+                       std::optional<int> end, std::optional<std::string> pattern) {
+    Form1 f;
+    const auto s = script(f);
+    s.dialog->answers.push_back(file);
+    if (from) s.start->answers.push_back(*from);
+    fixture::choose(f, file.endsWith(QStringLiteral(".stk")) ? QStringLiteral("Laden")
+                                                             : QStringLiteral("Importieren"));
+    if (chance) fixture::choose(f, QStringLiteral("Zufallsvergleich"));
+    const ViewRow& row = *viewRow(Tag(tag));
+    if (pattern) {
+        fixture::choose(f, QStringLiteral("Must_eingabe"));
+        f.Text5->setPlainText(QString::fromStdString(*pattern));
+        f.Label6_Click();
+    } else {
+        fixture::choose(f, QString::fromUtf8(row.action));
+    }
+    if (start) f.HScroll1->setValue(*start);
+    if (end) f.HScroll2->setValue(*end);
+    QString shown = row.reportsRaster ? f.zeigstr->toPlainText()
+                                      : QString::fromStdString(f.text5()).replace("\r\n", "\n");
+    if (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
+    return shown.toStdString() + "\n";
+}
+
+struct Run {
+    int status = 0;
+    std::string out, err;
+};
+
+Run inProcess(const std::vector<std::string>& args) {
+    Run r;
+    const ReportRequest request = parseReportRequest(args);
+    if (request.kind != ReportRequest::report) {
+        r.status = -1;
+        r.err = request.problem;
+        return r;
+    }
+    r.status = runReports(request.options, {[&](std::string_view t) { r.out += t; },
+                                            [&](std::string_view t) { r.err += t; }});
+    return r;
+}
+
+// The program itself, with neither a display nor a platform named in its environment.
+Run program(const QStringList& args, const QByteArray& input = {}) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(env);
+    p.start(qEnvironmentVariable("STRUKTON_BIN"), args);
+    p.waitForStarted();
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2,
+            p.readAllStandardOutput().toStdString(), p.readAllStandardError().toStdString()};
+}
+
+} // namespace
+
+class ReportTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString dataFile, bytesFile, digitsFile;
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        // A data file of the Arecibo message, saved as a user saves it.
+        dataFile = dir.filePath(QStringLiteral("arecibo.stk"));
+        {
+            Form1 f;
+            const auto s = script(f);
+            s.dialog->answers.push_back(dataFile);
+            fixture::choose(f, QStringLiteral("Daten"));
+        }
+        QVERIFY(QFile::exists(dataFile));
+        // 2000 bytes: 16000 symbols, so the start question is asked.
+        bytesFile = dir.filePath(QStringLiteral("noise.bin"));
+        writeAll(bytesFile, randomBytes(2000, 7));
+        // A short 0/1 text that repeats.
+        digitsFile = dir.filePath(QStringLiteral("short.txt"));
+        writeAll(digitsFile, "0110 1110 0100 0111 1000 1\r\n");
+    }
+
+    // The report mode prints byte for byte what the window's box shows for the same file,
+    // values and view.
+    void sameAsWindow_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<bool>("chance");
+        QTest::addColumn<int>("from"); // -1: not given
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end"); // -1: not given
+        QTest::addColumn<QString>("pattern");
+        for (const ViewRow& row : viewTable()) {
+            const QString tag = QString::fromLatin1(row.tag.data(), 4);
+            for (bool chance : {false, true}) {
+                const char* c = chance ? " chance" : "";
+                QTest::addRow("%s data file%s", row.tag.data(), c)
+                    << "data" << tag << chance << -1 << 0 << -1 << QString();
+                QTest::addRow("%s import from 1234, start 7, end 3000%s", row.tag.data(), c)
+                    << "bytes" << tag << chance << 1234 << 7 << 3000 << QString();
+            }
+            QTest::addRow("%s short text, end clamped", row.tag.data())
+                << "digits" << tag << true << -1 << 3 << 99999 << QString();
+        }
+        QTest::newRow("must typed pattern") << "data" << "must" << true << -1 << 0 << -1
+                                            << QStringLiteral("HL2H5L");
+    }
+    void sameAsWindow() {
+        QFETCH(QString, which);
+        QFETCH(QString, tag);
+        QFETCH(bool, chance);
+        QFETCH(int, from);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, pattern);
+        const QString file = which == QLatin1String("data")    ? dataFile
+                             : which == QLatin1String("bytes") ? bytesFile
+                                                               : digitsFile;
+        const ViewRow& row = *viewRow(Tag(tag.toStdString()));
+        std::vector<std::string> args{"--report=" + tag.toStdString()};
+        if (chance) args.emplace_back("--chance");
+        if (from >= 0) args.push_back("--from=" + std::to_string(from));
+        if (row.takesStart) args.push_back("--start=" + std::to_string(start));
+        if (end >= 0 && row.takesEnd) args.push_back("--end=" + std::to_string(end));
+        if (!pattern.isEmpty()) args.push_back("--pattern=" + pattern.toStdString());
+        args.push_back(file.toStdString());
+
+        const Run r = inProcess(args);
+        COMPARE_TEXT(r.err, std::string());
+        QCOMPARE(r.status, 0);
+        const std::string expected = fromWindow(
+            file, tag.toStdString(), chance, from >= 0 ? std::optional<long long>(from) : std::nullopt,
+            row.takesStart ? std::optional<int>(start) : std::nullopt,
+            end >= 0 && row.takesEnd ? std::optional<int>(end) : std::nullopt,
+            pattern.isEmpty() ? std::nullopt : std::optional(pattern.toStdString()));
+        COMPARE_TEXT(r.out, expected);
+        QVERIFY(r.out.find('\r') == std::string::npos);
+        if (chance && row.tag != viewTag::raster)
+            QVERIFY(r.out.find("Zufallsvergleich") != std::string::npos);
+    }
+
+    // Several files, one missing in the middle: the others are reported under their headers,
+    // the missing one is named on the error stream, and the status says that one failed.
+    void severalFilesOneMissing() {
+        const std::string missing = dir.filePath(QStringLiteral("gone.bin")).toStdString();
+        const Run r = inProcess({"--report=lauf", "--end=4000", dataFile.toStdString(), missing,
+                                 digitsFile.toStdString()});
+        QCOMPARE(r.status, 1);
+        const std::string first = "==> " + dataFile.toStdString() + " <==\n" +
+                                  fromWindow(dataFile, "lauf", false, {}, {}, 4000, {}) + "\n";
+        const std::string third = "==> " + digitsFile.toStdString() + " <==\n" +
+                                  fromWindow(digitsFile, "lauf", false, {}, {}, 4000, {}) + "\n";
+        COMPARE_TEXT(r.out, first + third);
+        COMPARE_TEXT(r.err, "Die Datei " + missing + " wurde nicht importiert.\nEs gibt sie nicht.\n");
+    }
+
+    // One JSON object a file and line, with the report's lines, the values, p and the width.
+    void jsonLines() {
+        const Run r = inProcess({"--report=brei", "--chance", "--json", dataFile.toStdString(),
+                                 bytesFile.toStdString()});
+        QCOMPARE(r.status, 0);
+        const QList<QByteArray> lines = QByteArray::fromStdString(r.out).split('\n');
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines.last().isEmpty());
+        QJsonParseError error{};
+        const QJsonObject a = QJsonDocument::fromJson(lines[0], &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(a.value(QStringLiteral("file")).toString(), dataFile);
+        QCOMPARE(a.value(QStringLiteral("view")).toString(), QStringLiteral("brei"));
+        QCOMPARE(a.value(QStringLiteral("start")).toInt(-1), 0);
+        QCOMPARE(a.value(QStringLiteral("width")).toInt(), 23);
+        const double p = a.value(QStringLiteral("p")).toDouble(-1);
+        QVERIFY(p >= 0 && p < 0.0001);
+        const QJsonArray report = a.value(QStringLiteral("report")).toArray();
+        QCOMPARE(report.first().toString(), QStringLiteral("Die auffälligste Breite ist 23."));
+        QCOMPARE(report.last().toString(), QStringLiteral("Zufallsvergleich: p < .0001"));
+        const QJsonObject b = QJsonDocument::fromJson(lines[1]).object();
+        QVERIFY(b.value(QStringLiteral("width")).isNull());
+        const double pb = b.value(QStringLiteral("p")).toDouble(-1);
+        QVERIFY(pb >= 0 && pb <= 1);
+
+        // Without the comparison there is no p.
+        const Run off = inProcess({"--report=auto", "--json", dataFile.toStdString()});
+        const QJsonObject c = QJsonDocument::fromJson(QByteArray::fromStdString(off.out)).object();
+        QVERIFY(c.value(QStringLiteral("p")).isNull());
+        QCOMPARE(c.value(QStringLiteral("end")).toInt(), 23);
+        QVERIFY(!c.contains(QStringLiteral("width")));
+    }
+
+    void wrongOptions_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("unknown view") << QStringList{"--report=lau", "f"} << "Unbekannte Ansicht";
+        QTest::newRow("tag cut at four is no tag")
+            << QStringList{"--report=laufen", "f"} << "Unbekannte Ansicht";
+        QTest::newRow("no view") << QStringList{"--report=", "f"} << "fehlt";
+        QTest::newRow("no file") << QStringList{"--report=lauf"} << "Keine Datei";
+        QTest::newRow("unknown option")
+            << QStringList{"--report=lauf", "--ende=4", "f"} << "Unbekannte Option";
+        QTest::newRow("not a number")
+            << QStringList{"--report=lauf", "--start=1e3", "f"} << "ganze Zahl";
+        QTest::newRow("pattern elsewhere")
+            << QStringList{"--report=lauf", "--pattern=1", "f"} << "--pattern";
+    }
+    void wrongOptions() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, problem);
+        std::vector<std::string> a;
+        for (const QString& s : args) a.push_back(s.toStdString());
+        const ReportRequest r = parseReportRequest(a);
+        QCOMPARE(r.kind, ReportRequest::usage);
+        QVERIFY2(QString::fromStdString(r.problem).contains(problem), r.problem.c_str());
+    }
+
+    // What the window takes stays the window's: a file, "--" and a name like an option.
+    void windowArguments_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("none") << QStringList{};
+        QTest::newRow("a file") << QStringList{"a.stk"};
+        QTest::newRow("report after --") << QStringList{"--", "--report=lauf"};
+    }
+    void windowArguments() {
+        QFETCH(QStringList, args);
+        std::vector<std::string> a;
+        for (const QString& s : args) a.push_back(s.toStdString());
+        QCOMPARE(parseReportRequest(a).kind, ReportRequest::window);
+    }
+
+    // The real program: no display in its environment, reports from a file and from the
+    // standard input, a name after "--" that looks like an option, help, version, usage.
+    void program() {
+        const Run one = ::program({"--report=lauf", "--end=4000", "--chance", dataFile});
+        COMPARE_TEXT(one.err, std::string());
+        QCOMPARE(one.status, 0);
+        const std::string expected = fromWindow(dataFile, "lauf", true, {}, {}, 4000, {});
+        COMPARE_TEXT(one.out, expected);
+
+        QFile bytes(bytesFile);
+        QVERIFY(bytes.open(QIODevice::ReadOnly));
+        const Run piped = ::program({"--report=auto", "--from=0x100", "-"}, bytes.readAll());
+        QCOMPARE(piped.status, 0);
+        COMPARE_TEXT(piped.out, fromWindow(bytesFile, "auto", false, 256, {}, {}, {}));
+
+        const QString dashed = dir.filePath(QStringLiteral("-reverse"));
+        QVERIFY(QFile::copy(digitsFile, dashed));
+        QDir::setCurrent(dir.path());
+        const Run named = ::program({"--report=temp", "--", QStringLiteral("-reverse")});
+        QCOMPARE(named.status, 0);
+        COMPARE_TEXT(named.out, fromWindow(dashed, "temp", false, {}, {}, {}, {}));
+
+        const Run help = ::program({"--help"});
+        QCOMPARE(help.status, 0);
+        QVERIFY(help.out.find("--report=ANSICHT") != std::string::npos);
+        const Run version = ::program({"--version"});
+        QCOMPARE(version.status, 0);
+        COMPARE_TEXT(version.out, std::string("strukton " STRUKTON_VERSION "\n"));
+        const Run wrong = ::program({"--report=nope", dataFile});
+        QCOMPARE(wrong.status, 2);
+        COMPARE_TEXT(wrong.out, std::string());
+        QVERIFY(wrong.err.find("Aufruf:") != std::string::npos);
+        const Run failed = ::program({"--report=lauf", dir.filePath(QStringLiteral("none"))});
+        QCOMPARE(failed.status, 1);
+        QVERIFY(failed.err.find("wurde nicht importiert") != std::string::npos);
+    }
+
+    // A start behind the file's last possible one is refused for that file.
+    void fromBeyondTheFile() {
+        const Run r = inProcess({"--report=lauf", "--from=999999", bytesFile.toStdString()});
+        QCOMPARE(r.status, 1);
+        COMPARE_TEXT(r.out, std::string());
+        QVERIFY(r.err.find("--from=999999") != std::string::npos);
+        QVERIFY(r.err.find(std::to_string(16000 - 4001)) != std::string::npos);
+    }
+};
+
+QTEST_MAIN(ReportTest)
+#include "report_test.moc"
