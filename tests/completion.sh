@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The bash completion offers the report mode's options and the views' tags, however "="
+# splits words. Usage: tests/completion.sh packaging/strukton.bash-completion
+set -uo pipefail
+source "$1"
+fails=0
+# complete LINE EXPECTED...: the offers for the word at the end of LINE.
+check() {
+    local breaks=$1 line=$2
+    shift 2
+    COMP_WORDBREAKS=$breaks
+    COMP_LINE=$line
+    COMP_POINT=${#line}
+    COMPREPLY=()
+    _strukton
+    if [[ "${COMPREPLY[*]}" != "$*" ]]; then
+        echo "FAIL: '$line' (breaks '$breaks'): got '${COMPREPLY[*]}', want '$*'"
+        fails=$((fails + 1))
+    fi
+}
+default=$' \t\n"\'><=;|&(:'
+check "$default" "strukton --report=l" lauf
+check "$default" "strukton --report=" stru lauf temp wech auto must brei
+check " " "strukton --report=a" --report=auto
+check "$default" "strukton --rep" --report=
+check "$default" "strukton --ch" --chance
+check "$default" "strukton --start=1" ""
+cd "$(mktemp -d)"
+touch bild.pbm
+check "$default" "strukton --report=brei bi" bild.pbm
+echo "$((7 - fails)) passed, $fails failed"
+[ "$fails" -eq 0 ]
