@@ -32,6 +32,7 @@ void ChartCanvas::clear() {
     curX_ = 0;
     curY_ = 0;
     update();
+    if (onClear) onClear();
 }
 
 void ChartCanvas::add(Op op) {

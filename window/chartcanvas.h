@@ -65,6 +65,8 @@ class ChartCanvas : public QWidget {
     std::function<void(const ChartCanvas&)> onPrint;
     // Called with the pointer in user units when the mouse moves over the box.
     std::function<void(float, float)> onPointerMove;
+    // Called after every clear, when a new chart begins.
+    std::function<void()> onClear;
     // Called with the pointer in user units when the left button is let go over the box.
     std::function<void(float, float)> onPointerClick;
 

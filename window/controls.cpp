@@ -146,6 +146,10 @@ void Form1::buildCharts(QWidget* client) {
     Picture1->setMouseTracking(true);
     Picture1->onPointerMove = [this](float x, float y) { Picture1_MouseMove(x, y); };
     Picture1->onPointerClick = [this](float x, float y) { Picture1_Click(x, y); };
+    // A readout of another view's chart would name values that are no longer shown.
+    Picture1->onClear = [this] {
+        if (!(readoutView == Anzeige)) Picture3->clear();
+    };
     Picture1->hide();
 
     Picture2 = named(new ChartCanvas(client, 0xC0FFC0, 0x000000, 0xFFFFFF, false), "Picture2");

@@ -146,6 +146,7 @@ class Form1 : public QMainWindow {
 
     // ---- coordinate readout (window/readout.cpp) ----
     void Picture1_MouseMove(float X, float Y);
+    Tag readoutView; // the view whose chart the readout speaks of
 
     // ---- the Arecibo message (window/commands/arecibo.cpp) ----
     void Aerocibo();

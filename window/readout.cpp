@@ -14,6 +14,7 @@ std::string whole(double v) {
 // Where the pointer stands, in the terms of the chart on show.
 void Form1::Picture1_MouseMove(float X, float Y) {
     if (!(Anzeige == viewTag::raster)) Picture3->clear();
+    readoutView = Anzeige;
     if (Anzeige == viewTag::autocorrelation) {
         // Single precision, as the lag and the share are single-precision values.
         const float lag = std::floor(X - halfWidth);

@@ -121,8 +121,7 @@ int clampedToInt(long long v) {
 
 // The report as the box shows it: a newline after every line.
 std::vector<std::string> reportLines(const Form1& form, const ViewRow& row) {
-    QString shown = row.reportsRaster ? form.zeigstr->toPlainText()
-                                      : toBoxText(form.text5());
+    QString shown = row.reportsRaster ? form.zeigstr->toPlainText() : toBoxText(form.text5());
     if (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
     std::vector<std::string> lines;
     for (const QString& line : shown.split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
@@ -139,8 +138,8 @@ struct FileReport {
 
 // One file through the window: opened as from the command line, the view chosen, the
 // values set on the scroll bars. Nothing, with the messages given, when the file is refused.
-std::optional<FileReport> reportOne(const ReportOptions& o, const ViewRow& row,
-                                    const QString& name, QStringList& messages) {
+std::optional<FileReport> reportOne(const ReportOptions& o, const ViewRow& row, const QString& name,
+                                    QStringList& messages) {
     Form1 form;
     auto box = std::make_unique<ReportMessages>();
     auto start = std::make_unique<ReportStart>(o.from);
@@ -225,9 +224,10 @@ ReportRequest parseReportRequest(const std::vector<std::string>& args) {
     auto number = [&](std::string_view value, std::optional<long long>& into,
                       std::string_view option) {
         into = wholeNumber(value);
-        return into.has_value() || (wrong(std::string(option) + " braucht eine ganze Zahl, nicht „" +
-                                          std::string(value) + "“."),
-                                    false);
+        return into.has_value() ||
+               (wrong(std::string(option) + " braucht eine ganze Zahl, nicht „" +
+                      std::string(value) + "“."),
+                false);
     };
 
     bool onlyFiles = false;
@@ -284,41 +284,42 @@ std::string reportVersion() {
 
 std::string reportHelp() {
     std::string text(usageLine);
-    text.append("       strukton [DATEI]\n"
-           "       strukton --help | --version\n"
-           "\n"
-           "Ohne --report öffnet Strukton das Fenster, mit einer Datei gleich geladen.\n"
-           "Mit --report druckt es für jede Datei den Bericht einer Ansicht, so wie ihn das\n"
-           "Fenster zeigen würde, ohne Fenster und ohne Bildschirm. Eine Datei *.stk wird wie\n"
-           "mit „Laden“ gelesen, jede andere wie mit „Importieren ...“; „-“ liest die\n"
-           "Standardeingabe (höchstens 64 MiB).\n"
-           "\n"
-           "Ansichten (ANSICHT):\n"
-           "  stru  Struktur (das Raster)          lauf  Lauflänge:Gewicht\n"
-           "  temp  Texttemperatur                 wech  Wechselabstand\n"
-           "  auto  Autokorrelation                must  Musteranzeige\n"
-           "  brei  Breite suchen\n"
-           "\n"
-           "Optionen:\n"
-           "  --report=ANSICHT  welche Ansicht           strukton --report=lauf a.bin\n"
-           "  --start=N         „Start =“                strukton --report=lauf --start=100 a.bin\n"
-           "  --end=N           „Breite =“, „Ende =“ oder „Weite =“\n"
-           "                                            strukton --report=auto --end=4000 a.bin\n"
-           "  --pattern=MUSTER  das Muster wie in „Eingabe Muster“ (H, L, Zahlen)\n"
-           "                                            strukton --report=must --pattern=HL7LH a.bin\n"
-           "  --chance          mit Zufallsvergleich     strukton --report=temp --chance a.bin\n"
-           "  --from=N          ab welchem Zeichen einer längeren Datei (auch 0x...)\n"
-           "                                            strukton --report=brei --from=8000 a.bin\n"
-           "  --json            eine JSON-Zeile je Datei strukton --report=brei --json *.pbm\n"
-           "  --                was folgt, ist immer eine Datei\n"
-           "  --help            diese Hilfe\n"
-           "  --version         die Version\n"
-           "\n"
-           "Werte außerhalb des Bereichs eines Schiebers werden wie dort auf den Bereich\n"
-           "gesetzt. Bei mehreren Dateien steht vor jedem Bericht „==> DATEI <==“ und nach\n"
-           "ihm eine Leerzeile. Eine Datei, die nicht gelesen werden kann, wird mit der\n"
-           "Meldung des Fensters übergangen; der Rückgabewert ist dann 1, bei falschen\n"
-           "Optionen 2.\n");
+    text.append(
+        "       strukton [DATEI]\n"
+        "       strukton --help | --version\n"
+        "\n"
+        "Ohne --report öffnet Strukton das Fenster, mit einer Datei gleich geladen.\n"
+        "Mit --report druckt es für jede Datei den Bericht einer Ansicht, so wie ihn das\n"
+        "Fenster zeigen würde, ohne Fenster und ohne Bildschirm. Eine Datei *.stk wird wie\n"
+        "mit „Laden“ gelesen, jede andere wie mit „Importieren ...“; „-“ liest die\n"
+        "Standardeingabe (höchstens 64 MiB).\n"
+        "\n"
+        "Ansichten (ANSICHT):\n"
+        "  stru  Struktur (das Raster)          lauf  Lauflänge:Gewicht\n"
+        "  temp  Texttemperatur                 wech  Wechselabstand\n"
+        "  auto  Autokorrelation                must  Musteranzeige\n"
+        "  brei  Breite suchen\n"
+        "\n"
+        "Optionen:\n"
+        "  --report=ANSICHT  welche Ansicht           strukton --report=lauf a.bin\n"
+        "  --start=N         „Start =“                strukton --report=lauf --start=100 a.bin\n"
+        "  --end=N           „Breite =“, „Ende =“ oder „Weite =“\n"
+        "                                            strukton --report=auto --end=4000 a.bin\n"
+        "  --pattern=MUSTER  das Muster wie in „Eingabe Muster“ (H, L, Zahlen)\n"
+        "                                            strukton --report=must --pattern=HL7LH a.bin\n"
+        "  --chance          mit Zufallsvergleich     strukton --report=temp --chance a.bin\n"
+        "  --from=N          ab welchem Zeichen einer längeren Datei (auch 0x...)\n"
+        "                                            strukton --report=brei --from=8000 a.bin\n"
+        "  --json            eine JSON-Zeile je Datei strukton --report=brei --json *.pbm\n"
+        "  --                was folgt, ist immer eine Datei\n"
+        "  --help            diese Hilfe\n"
+        "  --version         die Version\n"
+        "\n"
+        "Werte außerhalb des Bereichs eines Schiebers werden wie dort auf den Bereich\n"
+        "gesetzt. Bei mehreren Dateien steht vor jedem Bericht „==> DATEI <==“ und nach\n"
+        "ihm eine Leerzeile. Eine Datei, die nicht gelesen werden kann, wird mit der\n"
+        "Meldung des Fensters übergangen; der Rückgabewert ist dann 1, bei falschen\n"
+        "Optionen 2.\n");
     return text;
 }
 
@@ -391,11 +392,11 @@ std::optional<int> reportModeMain(int argc, char* argv[]) {
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Strukton"));
-    return runReports(request.options,
-                      {[&](std::string_view t) { print(stdout, t); },
-                       [&](std::string_view t) {
-                           // Each message after the reports before it, also on one terminal.
-                           std::fflush(stdout);
-                           print(stderr, t);
-                       }});
+    return runReports(request.options, {[&](std::string_view t) { print(stdout, t); },
+                                        [&](std::string_view t) {
+                                            // Each message after the reports before it, also on one
+                                            // terminal.
+                                            std::fflush(stdout);
+                                            print(stderr, t);
+                                        }});
 }

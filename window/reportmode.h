@@ -12,14 +12,14 @@
 // one truth.
 
 struct ReportOptions {
-    std::string view;                      // a view's tag: "lauf", "auto", ...
-    std::optional<long long> start;        // "Start ="
-    std::optional<long long> end;          // "Breite =", "Ende =" or "Weite ="
-    std::optional<long long> from;         // the start question's answer for a longer file
-    std::optional<std::string> pattern;    // as typed into "Eingabe Muster" (UTF-8)
-    bool chance = false;                   // the Zufallsvergleich switched on
-    bool json = false;                     // one JSON object a file and line
-    std::vector<std::string> files;        // as given; "-" is the standard input
+    std::string view;                   // a view's tag: "lauf", "auto", ...
+    std::optional<long long> start;     // "Start ="
+    std::optional<long long> end;       // "Breite =", "Ende =" or "Weite ="
+    std::optional<long long> from;      // the start question's answer for a longer file
+    std::optional<std::string> pattern; // as typed into "Eingabe Muster" (UTF-8)
+    bool chance = false;                // the Zufallsvergleich switched on
+    bool json = false;                  // one JSON object a file and line
+    std::vector<std::string> files;     // as given; "-" is the standard input
 };
 
 // What the command line asks for.

@@ -148,8 +148,9 @@ class ReportTest : public QObject {
             QTest::addRow("%s short text, end clamped", row.tag.data())
                 << "digits" << tag << true << -1 << 3 << 99999 << QString();
         }
-        QTest::newRow("must typed pattern") << "data" << "must" << true << -1 << 0 << -1
-                                            << QStringLiteral("HL2H5L");
+        QTest::newRow("must typed pattern")
+            << "data"
+            << "must" << true << -1 << 0 << -1 << QStringLiteral("HL2H5L");
     }
     void sameAsWindow() {
         QFETCH(QString, which);
@@ -174,11 +175,12 @@ class ReportTest : public QObject {
         const Run r = inProcess(args);
         COMPARE_TEXT(r.err, std::string());
         QCOMPARE(r.status, 0);
-        const std::string expected = fromWindow(
-            file, tag.toStdString(), chance, from >= 0 ? std::optional<long long>(from) : std::nullopt,
-            row.takesStart ? std::optional<int>(start) : std::nullopt,
-            end >= 0 && row.takesEnd ? std::optional<int>(end) : std::nullopt,
-            pattern.isEmpty() ? std::nullopt : std::optional(pattern.toStdString()));
+        const std::string expected =
+            fromWindow(file, tag.toStdString(), chance,
+                       from >= 0 ? std::optional<long long>(from) : std::nullopt,
+                       row.takesStart ? std::optional<int>(start) : std::nullopt,
+                       end >= 0 && row.takesEnd ? std::optional<int>(end) : std::nullopt,
+                       pattern.isEmpty() ? std::nullopt : std::optional(pattern.toStdString()));
         COMPARE_TEXT(r.out, expected);
         QVERIFY(r.out.find('\r') == std::string::npos);
         if (chance && row.tag != viewTag::raster)
@@ -197,7 +199,8 @@ class ReportTest : public QObject {
         const std::string third = "==> " + digitsFile.toStdString() + " <==\n" +
                                   fromWindow(digitsFile, "lauf", false, {}, {}, 4000, {}) + "\n";
         COMPARE_TEXT(r.out, first + third);
-        COMPARE_TEXT(r.err, "Die Datei " + missing + " wurde nicht importiert.\nEs gibt sie nicht.\n");
+        COMPARE_TEXT(r.err,
+                     "Die Datei " + missing + " wurde nicht importiert.\nEs gibt sie nicht.\n");
     }
 
     // One JSON object a file and line, with the report's lines, the values, p and the width.

@@ -94,6 +94,7 @@ class RunsTest : public QObject {
     void refreshThroughKennen();
     void readoutOverBars_data();
     void readoutOverBars();
+    void readoutGoesWithItsChart();
 };
 
 void RunsTest::reports_data() {
@@ -383,6 +384,24 @@ void RunsTest::readoutOverBars() {
     showStretch(f, view.command, "1100110011", 0, 9);
     f.Picture1_MouseMove(x, y);
     QCOMPARE(f.Picture3->printedText(), reading);
+}
+
+// The readout speaks of the chart on show: a refresh of the same view keeps it, another view's
+// chart clears it until the pointer moves again.
+void RunsTest::readoutGoesWithItsChart() {
+    Form1 f;
+    showStretch(f, &Form1::Lauflänge, "1100110011", 0, 9);
+    f.Picture1_MouseMove(2.7f, 0.1f);
+    const QString reading = f.Picture3->printedText();
+    QVERIFY(!reading.isEmpty());
+    f.HScroll2->setValue(8);
+    QCOMPARE(f.Picture3->printedText(), reading);
+    f.Wechselabstand();
+    QCOMPARE(f.Picture3->printedText(), QString());
+    f.Picture1_MouseMove(3.6f, 0.05f);
+    QVERIFY(!f.Picture3->printedText().isEmpty());
+    f.Autokorrelation();
+    QCOMPARE(f.Picture3->printedText(), QString());
 }
 
 QTEST_MAIN(RunsTest)
