@@ -6,8 +6,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-ChartCanvas::ChartCanvas(QWidget* parent, QRgb back, QRgb drawing, QRgb fill, bool persistent)
-    : QWidget(parent), back_(back), drawing_(drawing), fill_(fill), persistent_(persistent) {
+ChartCanvas::ChartCanvas(QWidget* parent, QRgb back, QRgb drawing, QRgb fill, Drawing kind)
+    : QWidget(parent), back_(back), drawing_(drawing), fill_(fill),
+      persistent_(kind == Drawing::kept) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     lastScreen_.start();
 }

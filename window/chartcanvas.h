@@ -15,6 +15,10 @@ class ScaleMap;
 
 enum class FillStyle { solid, transparent };
 
+// A chart keeps its image and repaints it whenever asked; the progress box is drawn the
+// moment it is printed on, since its loop never returns to the event loop.
+enum class Drawing { kept, atOnce };
+
 // A picture box with a user scale (origin top-left, y downwards) on which the views draw
 // their charts. It keeps the operations since the last `clear`; they are the kept image,
 // rendered at whatever pixel density the screen has, and tests read them back.
@@ -30,7 +34,7 @@ class ChartCanvas : public QWidget {
         float scaleWidth = 1, scaleHeight = 1; // the user scale it was drawn in
     };
 
-    ChartCanvas(QWidget* parent, QRgb back, QRgb drawing, QRgb fill, bool persistent);
+    ChartCanvas(QWidget* parent, QRgb back, QRgb drawing, QRgb fill, Drawing kind);
 
     void setScale(float width, float height);
     float scaleWidth() const;

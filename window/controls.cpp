@@ -27,24 +27,27 @@ void setBack(QWidget* w, QRgb colour) {
     w->setAutoFillBackground(true);
 }
 
+// How a caption or a box sets its text.
+enum class Text { left, centred };
+
 template <typename W> W* named(W* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));
     return w;
 }
 
 QLabel* newLabel(QWidget* client, const char* name, int l, int t, int w, int h,
-                 const QString& caption, bool centred) {
+                 const QString& caption, Text align) {
     auto* lab = named(new QLabel(caption, client), name);
     placeTwips(lab, l, t, w, h);
-    if (centred) lab->setAlignment(Qt::AlignCenter);
+    if (align == Text::centred) lab->setAlignment(Qt::AlignCenter);
     return lab;
 }
 
 QLineEdit* newLineBox(QWidget* client, const char* name, int l, int t, int w, int h,
-                      const QString& text, bool centred) {
+                      const QString& text, Text align) {
     auto* box = named(new QLineEdit(text, client), name);
     placeTwips(box, l, t, w, h);
-    if (centred) box->setAlignment(Qt::AlignCenter);
+    if (align == Text::centred) box->setAlignment(Qt::AlignCenter);
     return box;
 }
 
@@ -108,19 +111,21 @@ void Form1::buildRaster(QWidget* client) {
 
 // The four parameter scroll bars with their captions and boxes.
 void Form1::buildParameters(QWidget* client) {
-    Label1 = newLabel(client, "Label1", 360, 720, 1215, 255, QStringLiteral("Start ="), true);
-    Text1 = newLineBox(client, "Text1", 1680, 720, 855, 285, QStringLiteral("0"), true);
+    Label1 =
+        newLabel(client, "Label1", 360, 720, 1215, 255, QStringLiteral("Start ="), Text::centred);
+    Text1 = newLineBox(client, "Text1", 1680, 720, 855, 285, QStringLiteral("0"), Text::centred);
     HScroll1 = newScrollBar(client, "HScroll1", 360, 1080, 2175, 255, 0, 50, 0);
-    Label2 = newLabel(client, "Label2", 360, 1560, 1215, 255, QStringLiteral("Breite ="), true);
-    Text2 = newLineBox(client, "Text2", 1680, 1560, 855, 285, QStringLiteral("23"), false);
+    Label2 =
+        newLabel(client, "Label2", 360, 1560, 1215, 255, QStringLiteral("Breite ="), Text::centred);
+    Text2 = newLineBox(client, "Text2", 1680, 1560, 855, 285, QStringLiteral("23"), Text::left);
     HScroll2 = newScrollBar(client, "HScroll2", 360, 1920, 2175, 255, 2, 150, 23);
-    Label3 =
-        newLabel(client, "Label3", 360, 2400, 1215, 255, QStringLiteral("Fensterbreite ="), true);
-    Text3 = newLineBox(client, "Text3", 1680, 2400, 855, 285, QStringLiteral("23"), false);
+    Label3 = newLabel(client, "Label3", 360, 2400, 1215, 255, QStringLiteral("Fensterbreite ="),
+                      Text::centred);
+    Text3 = newLineBox(client, "Text3", 1680, 2400, 855, 285, QStringLiteral("23"), Text::left);
     HScroll3 = newScrollBar(client, "HScroll3", 360, 2760, 2175, 255, 1, 120, 23);
-    Label4 =
-        newLabel(client, "Label4", 360, 3240, 1215, 255, QStringLiteral("Fensterhöhe ="), true);
-    Text4 = newLineBox(client, "Text4", 1680, 3240, 855, 285, QStringLiteral("73"), false);
+    Label4 = newLabel(client, "Label4", 360, 3240, 1215, 255, QStringLiteral("Fensterhöhe ="),
+                      Text::centred);
+    Text4 = newLineBox(client, "Text4", 1680, 3240, 855, 285, QStringLiteral("73"), Text::left);
     HScroll4 = newScrollBar(client, "HScroll4", 360, 3600, 2175, 255, 2, 100, 73);
 
     // The names beside Label2 follow its caption, which the panels change.
@@ -139,7 +144,8 @@ void Form1::buildParameters(QWidget* client) {
 
 // The chart, the progress box and the coordinate readout.
 void Form1::buildCharts(QWidget* client) {
-    Picture1 = named(new ChartCanvas(client, 0xFFFFFF, 0x808080, 0x404040, true), "Picture1");
+    Picture1 =
+        named(new ChartCanvas(client, 0xFFFFFF, 0x808080, 0x404040, Drawing::kept), "Picture1");
     placeTwips(Picture1, 360, 2880, 8655, 5895);
     Picture1->setScale(0.9994186f, 1.0f);
     Picture1->setCursor(Qt::CrossCursor);
@@ -152,11 +158,13 @@ void Form1::buildCharts(QWidget* client) {
     };
     Picture1->hide();
 
-    Picture2 = named(new ChartCanvas(client, 0xC0FFC0, 0x000000, 0xFFFFFF, false), "Picture2");
+    Picture2 =
+        named(new ChartCanvas(client, 0xC0FFC0, 0x000000, 0xFFFFFF, Drawing::atOnce), "Picture2");
     placeTwips(Picture2, 8280, 2400, 735, 375);
     Picture2->hide();
 
-    Picture3 = named(new ChartCanvas(client, 0xFFFF80, 0x000000, 0x000000, true), "Picture3");
+    Picture3 =
+        named(new ChartCanvas(client, 0xFFFF80, 0x000000, 0x000000, Drawing::kept), "Picture3");
     placeTwips(Picture3, 7440, 9840, 1695, 375);
     Picture3->hide();
 
@@ -190,8 +198,8 @@ void Form1::buildReportAndInput(QWidget* client) {
 
 // The foot of the left column: the credit line and the random source's threshold controls.
 void Form1::buildCreditAndThreshold(QWidget* client) {
-    Text7 =
-        newLineBox(client, "Text7", 120, 9000, 1335, 255, QStringLiteral("Strukton 2026"), true);
+    Text7 = newLineBox(client, "Text7", 120, 9000, 1335, 255, QStringLiteral("Strukton 2026"),
+                       Text::centred);
     Text7->setFrame(false);
     Text7->setReadOnly(true);
     Text7->setFocusPolicy(Qt::ClickFocus); // a credit line, not a stop on the way with Tab
@@ -202,8 +210,8 @@ void Form1::buildCreditAndThreshold(QWidget* client) {
     }
     Text7->setAccessibleName(Text7->text());
 
-    Label5 = newLabel(client, "Label5", 240, 9600, 1455, 255, QStringLiteral("Label5"), false);
-    Text6 = newLineBox(client, "Text6", 1800, 9600, 735, 285, QStringLiteral("50"), false);
+    Label5 = newLabel(client, "Label5", 240, 9600, 1455, 255, QStringLiteral("Label5"), Text::left);
+    Text6 = newLineBox(client, "Text6", 1800, 9600, 735, 285, QStringLiteral("50"), Text::left);
     HScroll5 = newScrollBar(client, "HScroll5", 240, 9960, 2295, 255, 1, 99, 50);
     nameAfter(QStringLiteral("Schwelle in % ="), Text6, HScroll5);
     connect(HScroll5, &QScrollBar::valueChanged, this, [this] { HScroll5_Change(); });

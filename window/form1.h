@@ -40,7 +40,7 @@ class Form1 : public QMainWindow {
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
-    // ---- fields, in their documented order (set by the commands below) ----
+    // ---- fields, in the order the program has always listed them (set by the commands below) ----
     RunTable runTable{};
     std::int16_t topLength = 0;
     float topCount = 0;

@@ -73,7 +73,7 @@ void ScaleMapTest::pointerReadsWhatIsDrawnThere_data() {
 void ScaleMapTest::pointerReadsWhatIsDrawnThere() {
     QFETCH(QSizeF, user);
     QFETCH(QRectF, box);
-    ChartCanvas c(nullptr, 0xFFFFFF, 0x808080, 0x404040, true);
+    ChartCanvas c(nullptr, 0xFFFFFF, 0x808080, 0x404040, Drawing::kept);
     c.resize(577, 393);
     c.setMouseTracking(true);
     c.setScale(float(user.width()), float(user.height()));
