@@ -19,13 +19,14 @@ status=0
 edges=""
 
 # What each file reaches, asked of the compiler for all files at once (one per processor),
-# kept in a scratch folder. -MG lists a header it cannot find (a Qt one: no Qt include path
-# is given) under the name written.
+# kept in a scratch folder. No system include path is given, so the standard library costs
+# nothing to read; -MG lists a header it cannot find (a standard or a Qt one) under the
+# name written, and a header named by its full path is still found where it lies.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export cxx top scratch
 deps_of() {
-    "$cxx" -std=c++20 -x c++ -I "$top" -M -MG "$1" 2>/dev/null |
+    "$cxx" -std=c++20 -x c++ -nostdinc -nostdinc++ -I "$top" -M -MG "$1" 2>/dev/null |
         sed -e 's/\\$//' -e 's/^[^:]*://' | tr ' ' '\n' | grep -v '^$' | tail -n +2 \
             >"$scratch/$(printf '%s' "$1" | tr '/' '_')"
 }

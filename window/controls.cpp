@@ -3,6 +3,7 @@
 #include "window/chartcanvas.h"
 #include "window/clicklabel.h"
 #include "window/twips.h"
+#include "window/viewtable.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -257,30 +258,30 @@ void Form1::buildMenus() {
 
     menu.Anlalyse = bar->addMenu(QStringLiteral("&Analyse"));
     menu.Anlalyse->setObjectName(QStringLiteral("Anlalyse"));
-    item(menu.Anlalyse, menu.Struktur, "Struktur", QStringLiteral("&Struktur"), &Form1::Struktur);
-    item(menu.Anlalyse, menu.Lauflänge, "Lauflänge", QStringLiteral("&Lauflänge:Gewicht"),
-         &Form1::Lauflänge);
-    item(menu.Anlalyse, menu.Texttemperatur, "Texttemperatur", QStringLiteral("&Texttemperatur"),
-         &Form1::Texttemperatur);
-    item(menu.Anlalyse, menu.Wechselabstand, "Wechselabstand", QStringLiteral("&Wechselabstand"),
-         &Form1::Wechselabstand);
-    item(menu.Anlalyse, menu.Autokorrelation, "Autokorrelation", QStringLiteral("&Autokorrelation"),
-         &Form1::Autokorrelation);
     item(menu.Anlalyse, menu.Zufallsvergleich, "Zufallsvergleich",
          QStringLiteral("&Zufallsvergleich"), &Form1::Zufallsvergleich);
     menu.Zufallsvergleich->setCheckable(true);
 
     menu.Suche = bar->addMenu(QStringLiteral("&Suche"));
     menu.Suche->setObjectName(QStringLiteral("Suche"));
-    item(menu.Suche, menu.Muster, "Muster", QStringLiteral("&Musteranzeige"), &Form1::Muster);
     item(menu.Suche, menu.Must_eingabe, "Must_eingabe", QStringLiteral("&Eingabe Muster"),
          &Form1::Must_eingabe);
-    item(menu.Suche, menu.Breite_suchen, "Breite_suchen", QStringLiteral("&Breite suchen"),
-         &Form1::Breite_suchen);
 
     menu.Hilfe = bar->addMenu(QStringLiteral("&Hilfe"));
     menu.Hilfe->setObjectName(QStringLiteral("Hilfe"));
     item(menu.Hilfe, menu.Über, "Über", QStringLiteral("&Über Strukton"), &Form1::Über);
     item(menu.Hilfe, menu.Ansichten, "Ansichten", QStringLiteral("&Ansichten erklärt"),
          &Form1::Ansichten);
+
+    // The views' items, from the view table, each before the item its row names.
+    for (const ViewRow& row : viewTable()) {
+        QMenu* parent = row.menu == ViewRow::Menu::analyse ? menu.Anlalyse : menu.Suche;
+        QAction* view = new QAction(QString::fromUtf8(row.caption), parent);
+        view->setObjectName(QString::fromUtf8(row.action));
+        connect(view, &QAction::triggered, this, row.command);
+        QAction* next =
+            row.before ? parent->findChild<QAction*>(QString::fromUtf8(row.before)) : nullptr;
+        parent->insertAction(next, view);
+        if (row.item) menu.*row.item = view;
+    }
 }

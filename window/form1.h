@@ -147,6 +147,14 @@ class Form1 : public QMainWindow {
     // ---- coordinate readout (window/readout.cpp) ----
     void Picture1_MouseMove(float X, float Y);
     Tag readoutView; // the view whose chart the readout speaks of
+    // A click on the chart: in the width view and the autocorrelation it chooses a width.
+    void Picture1_Click(float X, float Y);
+    // Each chart's readout under the pointer (X, Y in its user units), as the table names them.
+    std::string histogramReadout(float X, float Y) const;
+    std::string temperatureReadout(float X, float Y) const;
+    std::string autocorrelationReadout(float X, float Y) const;
+    std::string patternReadout(float X, float Y) const;
+    std::string widthReadout(float X, float Y) const;
 
     // ---- the Arecibo message (window/commands/arecibo.cpp) ----
     void Aerocibo();
@@ -183,8 +191,10 @@ class Form1 : public QMainWindow {
 
     // ---- the width view and choosing a width by a click (window/commands/widths.cpp) ----
     void Breite_suchen();
-    // A click on the chart: in the width view and the autocorrelation it chooses a width.
-    void Picture1_Click(float X, float Y);
+    // The width a click chooses: in the width view the one under the pointer (a suggestion
+    // near it wins), in the autocorrelation the lag under it.
+    int chosenWidthAt(float X) const;
+    int lagWidth(float X) const;
     // The structure view at width w, as Struktur and "Breite =" would give it.
     void showRasterAt(int w);
     // The last scan of the width view, for the readout and the click.

@@ -40,14 +40,12 @@ void Form1::Breite_suchen() {
     if (zufallsvergleich) compareWidths(scale);
 }
 
-void Form1::Picture1_Click(float X, float Y) {
-    (void)Y; // only the width counts, whatever the height
-    int w = 0;
-    if (Anzeige == viewTag::widths && !widthScan.scores.empty())
-        w = chosenWidth(widthScan, X);
-    else if (Anzeige == viewTag::autocorrelation)
-        w = widthFromLag(X, halfWidth);
-    if (w != 0) showRasterAt(w);
+int Form1::chosenWidthAt(float X) const {
+    return widthScan.scores.empty() ? 0 : chosenWidth(widthScan, X);
+}
+
+int Form1::lagWidth(float X) const {
+    return widthFromLag(X, halfWidth);
 }
 
 void Form1::showRasterAt(int w) {
