@@ -7,55 +7,14 @@
 #include <QImage>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <utility>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
-
-// Writes the whole of `bytes` under `name`, or nothing at all: the new file is built
-// beside the old one and takes its place only once every byte has reached the disk.
-// The file is opened unbuffered so that each write reports its own failure (a full disk
-// shows up here, not in a flush whose error could go unnoticed).
-bool writeWhole(const QString& name, const QByteArray& bytes) {
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            file.cancelWriting();
-            return false;
-        }
-        done += n;
-    }
-    if (!file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-#ifdef Q_OS_UNIX
-    // A file system may report a lost write only when the data are forced out.
-    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != ENOTSUP) {
-        file.cancelWriting();
-        return false;
-    }
-#endif
-    return file.commit();
-}
-
-bool writePicture(const QString& name, const QImage& image) {
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        // The format is named: a picture name without ".bmp" must still give a BMP.
-        if (!image.save(&buffer, "BMP")) return false;
-    }
-    return writeWhole(name, bytes);
-}
 
 namespace {
 
@@ -72,7 +31,121 @@ FileRefusal openRefusal(int error) {
 }
 #endif
 
+// Why a write under `name` failed: from the system's error where it tells, otherwise from a
+// look at the name and its folder (Qt refuses a file without write permission itself).
+FileRefusal writeRefusal(const QString& name, [[maybe_unused]] int error,
+                         QFileDevice::FileError qtError) {
+#ifdef Q_OS_UNIX
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: // beyond the size the system allows this program
+        return FileRefusal::noRoom;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return FileRefusal::noPermission;
+    case ENOENT:
+    case ENOTDIR:
+        return FileRefusal::noFolder;
+    case EISDIR:
+        return FileRefusal::folder;
+    default:
+        break;
+    }
+#endif
+    if (qtError == QFileDevice::ResourceError) return FileRefusal::noRoom;
+    const QFileInfo info(name);
+    if (!info.absoluteDir().exists()) return FileRefusal::noFolder;
+    if (info.exists() && !info.isWritable()) return FileRefusal::noPermission;
+    if (!QFileInfo(info.absolutePath()).isWritable()) return FileRefusal::noPermission;
+    return FileRefusal::unwritable;
+}
+
 } // namespace
+
+QString refusalText(FileRefusal why) {
+    switch (why) {
+    case FileRefusal::missing:
+        return QStringLiteral("Es gibt sie nicht.");
+    case FileRefusal::folder:
+        return QStringLiteral("Es ist ein Ordner, keine Datei.");
+    case FileRefusal::pipe:
+        return QStringLiteral("Es ist eine Pipe, keine gewöhnliche Datei; sie wird nicht gelesen.");
+    case FileRefusal::device:
+        return QStringLiteral("Es ist ein Gerät, keine gewöhnliche Datei; es wird nicht gelesen.");
+    case FileRefusal::notAFile:
+        return QStringLiteral("Es ist keine gewöhnliche Datei; sie wird nicht ersetzt.");
+    case FileRefusal::noFolder:
+        return QStringLiteral("Den Ordner, in den sie soll, gibt es nicht.");
+    case FileRefusal::noPermission:
+        return QStringLiteral("Es fehlt die Berechtigung, dort zu schreiben.");
+    case FileRefusal::noRoom:
+        return QStringLiteral("Auf dem Datenträger ist nicht genug Platz für sie.");
+    case FileRefusal::unwritable:
+        return QStringLiteral("Sie kann nicht geschrieben werden.");
+    case FileRefusal::unreadable:
+    case FileRefusal::none:
+        break;
+    }
+    return QStringLiteral("Sie kann nicht gelesen werden.");
+}
+
+// Writes the whole of `bytes` under `name`, or nothing at all: the new file is built
+// beside the old one and takes its place only once every byte has reached the disk.
+// The file is opened unbuffered so that each write reports its own failure (a full disk
+// shows up here, not in a flush whose error could go unnoticed).
+FileRefusal writeWhole(const QString& name, const QByteArray& bytes) {
+    // The new file would take the place of a folder's name, a pipe or a device.
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(name).constData(), &st) == 0) {
+        const FileRefusal why = kindRefusal(st.st_mode);
+        if (why == FileRefusal::folder) return why;
+        if (why != FileRefusal::none) return FileRefusal::notAFile;
+    }
+#else
+    if (QFileInfo(name).isDir()) return FileRefusal::folder;
+#endif
+    QSaveFile file(name);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return writeRefusal(name, errno, file.error());
+    // Gives up the new file, keeping the old one, and says why.
+    auto fail = [&file, &name] {
+        const int error = errno;
+        const QFileDevice::FileError qtError = file.error();
+        file.cancelWriting();
+        return writeRefusal(name, error, qtError);
+    };
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        errno = 0;
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) return fail();
+        done += n;
+    }
+    errno = 0;
+    if (!file.flush()) return fail();
+#ifdef Q_OS_UNIX
+    // A file system may report a lost write only when the data are forced out.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != ENOTSUP) return fail();
+#endif
+    errno = 0;
+    if (!file.commit()) return writeRefusal(name, errno, file.error());
+    return FileRefusal::none;
+}
+
+FileRefusal writePicture(const QString& name, const QImage& image) {
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        // The format is named: a picture name without ".bmp" must still give a BMP.
+        if (!image.save(&buffer, "BMP")) return FileRefusal::unwritable;
+    }
+    return writeWhole(name, bytes);
+}
 
 FilePart readFilePart(const QString& name, long long offset, std::size_t length) {
     FilePart out;

@@ -9,15 +9,32 @@
 class QByteArray;
 class QImage;
 
+// Why a file is not read or not written.
+enum class FileRefusal {
+    none,
+    missing,
+    folder,
+    pipe,
+    device,
+    unreadable,
+    // only in writing
+    notAFile,
+    noFolder,
+    noPermission,
+    noRoom,
+    unwritable,
+};
+
+// The sentence a message gives as the reason, speaking of the file as "sie".
+QString refusalText(FileRefusal why);
+
 // Writes the whole of `bytes` under `name`, or nothing at all: the old file is replaced
-// only once the new one is complete.
-bool writeWhole(const QString& name, const QByteArray& bytes);
+// only once the new one is complete. A name that leads to a folder, a pipe or a device is
+// left alone. Returns why nothing was written, or none.
+FileRefusal writeWhole(const QString& name, const QByteArray& bytes);
 
 // The picture as a BMP file, written whole like the data file.
-bool writePicture(const QString& name, const QImage& image);
-
-// Why a file is not read.
-enum class FileRefusal { none, missing, folder, pipe, device, unreadable };
+FileRefusal writePicture(const QString& name, const QImage& image);
 
 // At most `length` bytes of an ordinary file from byte `offset` on, and the whole file's
 // size. Anything but an ordinary file (a folder, a named pipe, a device, a dangling link) is

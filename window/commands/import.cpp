@@ -15,23 +15,6 @@
 
 namespace {
 
-QString refusalText(FileRefusal why) {
-    switch (why) {
-    case FileRefusal::missing:
-        return QStringLiteral("Es gibt sie nicht.");
-    case FileRefusal::folder:
-        return QStringLiteral("Es ist ein Ordner, keine Datei.");
-    case FileRefusal::pipe:
-        return QStringLiteral("Es ist eine Pipe, keine gewöhnliche Datei; sie wird nicht gelesen.");
-    case FileRefusal::device:
-        return QStringLiteral("Es ist ein Gerät, keine gewöhnliche Datei; es wird nicht gelesen.");
-    case FileRefusal::unreadable:
-    case FileRefusal::none:
-        break;
-    }
-    return QStringLiteral("Sie kann nicht gelesen werden.");
-}
-
 // A dropped file is read, never moved: the copy action keeps the file manager from deleting
 // it after the drop.
 void takeAsCopy(QDropEvent* event) {
