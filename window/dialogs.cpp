@@ -15,6 +15,10 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+QString inputNoticeTitle() {
+    return QStringLiteral("Eingabe-Hinweis");
+}
+
 QString QtCommonDialog::qtFilter() const {
     // "Dateien (*.stk)|*.stk" becomes Qt's "Dateien (*.stk)"; a pair whose description
     // lacks the pattern gets it added, so the dialog still filters.

@@ -30,6 +30,9 @@ class MsgBox {
     virtual void tell(const QString& text, const QString& title) = 0;
 };
 
+// The title of every message about typed or pasted input.
+QString inputNoticeTitle();
+
 // The question from which symbol an import takes its 4001, asked when the file holds more:
 // `total` symbols, a start from 0 to `last`, 0 proposed. Nothing when the user cancels.
 class StartQuestion {
