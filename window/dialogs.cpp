@@ -70,6 +70,8 @@ bool QtCommonDialog::ShowOpen() {
 
 bool QtMsgBox::askYesNo(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, owner_);
+    // The text names files, and a name may look like markup.
+    box.setTextFormat(Qt::PlainText);
     QAbstractButton* yes = box.button(QMessageBox::Yes);
     yes->setText(QStringLiteral("&Ja"));
     box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
@@ -83,6 +85,7 @@ bool QtMsgBox::askYesNo(const QString& text, const QString& title) {
 
 void QtMsgBox::tell(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, owner_);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
     reactivate(owner_);
 }
@@ -99,6 +102,7 @@ std::optional<long long> QtStartQuestion::askStart(const QString& fileName, long
                                      QString::fromStdString(numText(static_cast<double>(total))),
                                      QString::fromStdString(numText(static_cast<double>(last)))),
                             &dialog);
+    text->setTextFormat(Qt::PlainText); // the file's name is shown as it is, markup or not
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* box = new QLineEdit(QStringLiteral("0"), &dialog);
     box->setObjectName(QStringLiteral("start"));

@@ -114,6 +114,8 @@ class ImportTest : public QObject {
     void viewsPage();
     void startDialog_data();
     void startDialog();
+    void namesShownAsPlainText_data();
+    void namesShownAsPlainText();
 };
 
 void ImportTest::unusedChangesNothing() {
@@ -611,6 +613,40 @@ void ImportTest::startDialog() {
     QVERIFY2(shownText.contains("Die Datei /tmp/x.bin enthält 5000 Symbole"),
              qPrintable(shownText));
     QVERIFY(shownText.contains("Möglich sind 0 bis 999."));
+}
+
+void ImportTest::namesShownAsPlainText_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("message") << "tell";
+    QTest::newRow("question") << "ask";
+    QTest::newRow("start question") << "start";
+}
+
+void ImportTest::namesShownAsPlainText() {
+    QFETCH(QString, kind);
+    const QString name = "/tmp/<h1><font color=red size=7>ROT</font></h1>";
+    QWidget owner;
+    QtMsgBox box(&owner);
+    QtStartQuestion question(&owner);
+    QStringList shown;
+    bool plain = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) return;
+        plain = true;
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (!label->text().contains(name)) continue;
+            shown << label->text();
+            plain = plain && label->textFormat() == Qt::PlainText;
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    const QString text = "Die Datei " + name + " wurde nicht importiert.";
+    if (kind == "tell") box.tell(text, "Datei-Hinweis");
+    if (kind == "ask") box.askYesNo(text, "Datei-Hinweis");
+    if (kind == "start") question.askStart(name, 5000, 999);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(plain, qPrintable(shown.join('\n')));
 }
 
 QTEST_MAIN(ImportTest)
