@@ -1,10 +1,10 @@
 #include "dialogs.h"
 
 #include "core/numtext.h"
+#include "window/fileio.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QLabel>
@@ -91,14 +91,15 @@ void QtMsgBox::tell(const QString& text, const QString& title) {
 }
 
 std::optional<long long> QtStartQuestion::askStart(const QString& fileName, long long total,
-                                                   long long last) {
+                                                   bool atLeast, long long last) {
     QDialog dialog(owner_);
     dialog.setObjectName(QStringLiteral("startQuestion"));
     dialog.setWindowTitle(QStringLiteral("Importieren"));
-    auto* text = new QLabel(QStringLiteral("Die Datei %1 enthält%2 Symbole (Nullen und Einsen).\n"
+    auto* text = new QLabel(QStringLiteral("Die Datei %1 enthält%2%3 Symbole (Nullen und Einsen).\n"
                                            "Die Folge übernimmt 4001 davon. Ab welchem Symbol?\n"
-                                           "Möglich sind 0 bis%3.")
-                                .arg(QDir::toNativeSeparators(fileName),
+                                           "Möglich sind 0 bis%4.")
+                                .arg(shownFileName(fileName),
+                                     atLeast ? QStringLiteral(" mindestens") : QString(),
                                      QString::fromStdString(numText(static_cast<double>(total))),
                                      QString::fromStdString(numText(static_cast<double>(last)))),
                             &dialog);

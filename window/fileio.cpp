@@ -188,7 +188,12 @@ FilePart readFilePart(const QString& name, long long offset, std::size_t length)
             ::close(fd);
             return refuse(FileRefusal::unreadable);
         }
-        if (n == 0) break;
+        if (n == 0) {
+            // The end came first: the file is as long as what was read, whatever its size said
+            // (files of the kernel report 4096 or 0 bytes whatever they hold).
+            out.size = offset + static_cast<long long>(got);
+            break;
+        }
         got += static_cast<std::size_t>(n);
     }
     ::close(fd);
@@ -205,6 +210,7 @@ FilePart readFilePart(const QString& name, long long offset, std::size_t length)
     const qint64 n = file.read(out.bytes.data(), static_cast<qint64>(length));
     if (n < 0) return refuse(FileRefusal::unreadable);
     const auto got = static_cast<std::size_t>(n);
+    if (got < length) out.size = offset + n; // the end came first
 #endif
     out.bytes.resize(got);
     return out;

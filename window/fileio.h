@@ -37,7 +37,8 @@ FileRefusal writeWhole(const QString& name, const QByteArray& bytes);
 FileRefusal writePicture(const QString& name, const QImage& image);
 
 // At most `length` bytes of an ordinary file from byte `offset` on, and the whole file's
-// size. Anything but an ordinary file (a folder, a named pipe, a device, a dangling link) is
+// size: the reported one, unless the file ended before `length` bytes, when it is what was
+// there. Anything but an ordinary file (a folder, a named pipe, a device, a dangling link) is
 // refused by its name before it is opened, so a read can neither hang on a pipe nor run
 // without end from a device; only the bytes asked for are read, however large the file.
 struct FilePart {

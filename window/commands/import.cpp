@@ -69,7 +69,10 @@ void Form1::importFile(const QString& name) {
 
     long long start = 0;
     if (const long long last = lastImportStart(scan); last > 0) {
-        const auto answer = startQuestion->askStart(name, scan.symbols, last);
+        // A 0/1 text is counted only as far as it is scanned.
+        const bool atLeast =
+            scan.form == ImportForm::digits && scan.fileSize > static_cast<long long>(scan.scanned);
+        const auto answer = startQuestion->askStart(name, scan.symbols, atLeast, last);
         if (!answer || *answer < 0 || *answer > last) return; // cancelled: nothing changes
         start = *answer;
     }
