@@ -99,7 +99,7 @@ FileRefusal writeWhole(const QString& name, const QByteArray& bytes) {
     // The new file would take the place of a folder's name, a pipe or a device.
 #ifdef Q_OS_UNIX
     struct stat st {};
-    if (::stat(QFile::encodeName(name).constData(), &st) == 0) {
+    if (::stat(fileNameBytes(name).constData(), &st) == 0) {
         const FileRefusal why = kindRefusal(st.st_mode);
         if (why == FileRefusal::folder) return why;
         if (why != FileRefusal::none) return FileRefusal::notAFile;
@@ -107,6 +107,8 @@ FileRefusal writeWhole(const QString& name, const QByteArray& bytes) {
 #else
     if (QFileInfo(name).isDir()) return FileRefusal::folder;
 #endif
+    // Qt would write a name holding bytes that are not UTF-8 under another name.
+    if (fileNameBytes(name) != QFile::encodeName(name)) return FileRefusal::unwritable;
     QSaveFile file(name);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -156,7 +158,7 @@ FilePart readFilePart(const QString& name, long long offset, std::size_t length)
     };
     if (offset < 0) return refuse(FileRefusal::unreadable);
 #ifdef Q_OS_UNIX
-    const QByteArray native = QFile::encodeName(name);
+    const QByteArray native = fileNameBytes(name);
     struct stat st {};
     // Looked at by name first: a pipe or a device is never opened.
     if (::stat(native.constData(), &st) != 0) return refuse(openRefusal(errno));
@@ -236,8 +238,8 @@ bool sameFile(const QString& a, const QString& b) {
 #ifdef Q_OS_UNIX
     struct stat sa {};
     struct stat sb {};
-    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
-           ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+    return ::stat(fileNameBytes(a).constData(), &sa) == 0 &&
+           ::stat(fileNameBytes(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino;
 #else
     const QString ca = QFileInfo(a).canonicalFilePath();
@@ -249,6 +251,74 @@ QString fileNoticeTitle() {
     return QStringLiteral("Datei-Hinweis");
 }
 
+namespace {
+
+// Whether the character at i is a byte kept from a name that is not UTF-8: a low surrogate
+// of that range without its high half.
+bool keptByteAt(QStringView name, qsizetype i) {
+    const char16_t c = name[i].unicode();
+    return c >= keptByte + 0x80 && c <= keptByte + 0xFF &&
+           (i == 0 || !QChar::isHighSurrogate(name[i - 1].unicode()));
+}
+
+// The length of the valid UTF-8 sequence at the start of `bytes`, or 0.
+qsizetype utf8Length(QByteArrayView bytes) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    qsizetype n = 0;
+    if (lead < 0x80)
+        n = 1;
+    else if (lead >= 0xC2 && lead < 0xE0)
+        n = 2;
+    else if (lead >= 0xE0 && lead < 0xF0)
+        n = 3;
+    else if (lead >= 0xF0 && lead < 0xF5)
+        n = 4;
+    if (n == 0 || n > bytes.size()) return 0;
+    return bytes.first(n).isValidUtf8() ? n : 0;
+}
+
+} // namespace
+
 QString shownFileName(const QString& name) {
-    return QDir::toNativeSeparators(name);
+    QString shown = QDir::toNativeSeparators(name);
+    // A byte kept from a name that is not UTF-8 shows as the replacement character.
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        if (keptByteAt(shown, i)) shown[i] = QChar::ReplacementCharacter;
+    return shown;
+}
+
+QString fileNameFromBytes(const QByteArray& bytes) {
+    const QString decoded = QFile::decodeName(bytes);
+    if (QFile::encodeName(decoded) == bytes) return decoded;
+    QString name;
+    QByteArrayView rest(bytes);
+    while (!rest.isEmpty()) {
+        const qsizetype n = utf8Length(rest);
+        if (n > 0) {
+            name += QString::fromUtf8(rest.first(n));
+            rest = rest.sliced(n);
+        } else {
+            name += QChar(static_cast<char16_t>(keptByte + static_cast<unsigned char>(rest[0])));
+            rest = rest.sliced(1);
+        }
+    }
+    return name;
+}
+
+QByteArray fileNameBytes(const QString& name) {
+    QByteArray bytes;
+    bool kept = false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (keptByteAt(name, i)) {
+            bytes += static_cast<char>(name[i].unicode() - keptByte);
+            kept = true;
+        } else {
+            const qsizetype n =
+                QChar::isHighSurrogate(name[i].unicode()) && i + 1 < name.size() ? 2 : 1;
+            bytes += QStringView(name).sliced(i, n).toUtf8();
+            i += n - 1;
+        }
+    }
+    // Every other name as Qt spells it, in the system's encoding.
+    return kept ? bytes : QFile::encodeName(name);
 }

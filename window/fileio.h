@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstddef>
 #include <optional>
 #include <string>
 
-class QByteArray;
 class QImage;
 
 // Why a file is not read or not written.
@@ -59,6 +59,13 @@ std::optional<FileStart> readFileStart(const QString& name, std::size_t limit);
 // Whether two names lead to one file: the same name, or one reached through a link, or a
 // name differing only in case on a file system that ignores case.
 bool sameFile(const QString& a, const QString& b);
+
+// A file's name from the bytes the file system spells it with, and back. Bytes that are not
+// UTF-8 (a name from an older system) are kept as the code points keptByte + byte, lone
+// surrogates that no UTF-8 text gives, so every name comes back byte for byte.
+inline constexpr char16_t keptByte = 0xDC00;
+QString fileNameFromBytes(const QByteArray& bytes);
+QByteArray fileNameBytes(const QString& name);
 
 // The title of every message about a file, and a file's name as the message shows it.
 QString fileNoticeTitle();
