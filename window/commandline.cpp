@@ -19,11 +19,21 @@ namespace {
 // Qt's options that take the next argument as their value (also written with two dashes).
 bool takesValue(QByteArray option) {
     if (option.startsWith("--")) option.remove(0, 1);
-    static constexpr std::array<const char*, 15> options = {
-        "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
-        "-geometry", "-qwindowtitle",       "-title",         "-qwindowicon",
-        "-icon",     "-session",            "-display",       "-name",
-        "-style",    "-stylesheet"};
+    static constexpr std::array<const char*, 15> options = {"-platform",
+                                                            "-platformpluginpath",
+                                                            "-platformtheme",
+                                                            "-plugin",
+                                                            "-qwindowgeometry",
+                                                            "-geometry",
+                                                            "-qwindowtitle",
+                                                            "-title",
+                                                            "-qwindowicon",
+                                                            "-icon",
+                                                            "-session",
+                                                            "-display",
+                                                            "-name",
+                                                            "-style",
+                                                            "-stylesheet"};
     return std::any_of(options.begin(), options.end(),
                        [&option](const char* o) { return option == o; });
 }

@@ -104,9 +104,8 @@ void CommandLineTest::sorted_data() {
         << L{"-style", "fusion", "--platform", "offscreen"} << L{"a.txt"};
     QTest::newRow("a value that is a file stays the option's")
         << L{"-stylesheet", "a.txt", "b.txt"} << L{"-stylesheet", "a.txt"} << L{"b.txt"};
-    QTest::newRow("after --, names only")
-        << L{"-style", "fusion", "--", "-style", "--", "-x"} << L{"-style", "fusion"}
-        << L{"-style", "--", "-x"};
+    QTest::newRow("after --, names only") << L{"-style", "fusion", "--", "-style", "--", "-x"}
+                                          << L{"-style", "fusion"} << L{"-style", "--", "-x"};
     QTest::newRow("a lone dash is a name") << L{"-"} << L{} << L{"-"};
 }
 
@@ -152,7 +151,8 @@ void CommandLineTest::moreThanOneFile() {
 
 void CommandLineTest::nameNotUtf8() {
     // Latin-1 "größe", as an older system wrote it: not UTF-8.
-    const QByteArray raw = "gr\xF6\xDF" "e.txt";
+    const QByteArray raw = "gr\xF6\xDF"
+                           "e.txt";
     QVERIFY(!QByteArrayView(raw).isValidUtf8());
     writeAll(raw, "0110");
     Form1 f;
