@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -18,7 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         c = (seed >> 16) & 1 ? codeOne : codeZero;
     }
     const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
-    const std::string muster = patternFromText(text);
+    const std::optional<std::string> made = patternFromText(text);
+    if (!made) return 0;
+    const std::string& muster = *made;
+    if (muster.size() > patternLimit) std::abort();
     const PatternWant want = patternWant(muster);
     const auto fast = patternScores(cells, want);
     if (fast.size() != static_cast<std::size_t>(cellCount)) std::abort();

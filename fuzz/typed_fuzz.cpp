@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -15,10 +17,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     if (mode == 0) {
-        const std::string muster = patternFromText(text);
-        if (muster.find_first_not_of("01*") != std::string::npos) std::abort();
+        const std::optional<std::string> made = patternFromText(text);
         const auto letters =
             std::count_if(text.begin(), text.end(), [](char c) { return c == 'L' || c == 'H'; });
+        // One letter with its wildcards makes at most 4000 characters: a refusal needs two.
+        if (!made) {
+            if (letters < 2) std::abort();
+            return 0;
+        }
+        const std::string& muster = *made;
+        if (muster.size() > patternLimit) std::abort();
+        if (muster.find_first_not_of("01*") != std::string::npos) std::abort();
         const auto fixed =
             std::count_if(muster.begin(), muster.end(), [](char c) { return c != '*'; });
         if (fixed != letters) std::abort();

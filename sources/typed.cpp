@@ -21,15 +21,18 @@ class SymbolFill {
 
 } // namespace
 
-std::string patternFromText(std::string_view text) {
+std::optional<std::string> patternFromText(std::string_view text) {
     std::string muster;
     bool haveDigits = false;
     // The run is reduced modulo 4000 one digit at a time, which gives the same remainder as
     // the whole number would, so a run of any length neither overflows nor needs a buffer.
     int run = 0;
     for (const char c : text) {
-        if ((c == 'L' || c == 'H') && haveDigits) {
-            muster.append(static_cast<std::size_t>(run == 0 ? 1 : run), '*');
+        const bool letter = c == 'L' || c == 'H';
+        if (letter) {
+            const std::size_t stars = haveDigits ? static_cast<std::size_t>(run == 0 ? 1 : run) : 0;
+            if (muster.size() + stars + 1 > patternLimit) return std::nullopt;
+            muster.append(stars, '*');
             haveDigits = false;
             run = 0;
         }

@@ -2,7 +2,9 @@
 
 #include "core/cells.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,10 +27,16 @@ inline constexpr CharCoding digitCoding{48, 10, 8, 4};
 inline constexpr CharCoding textCoding{32, 95, 64, 7};
 inline constexpr CharCoding allCoding{0, 256, 128, 8};
 
+// The longest pattern: as long as the ring of 4000 cells it is laid on. Five typed characters
+// ("3999H") make 4000 pattern characters, so the grammar's expansion must stop somewhere.
+inline constexpr std::size_t patternLimit = ringLength;
+
 // The pattern grammar: "L" is a zero ("0"), "H" a one ("1"); a run of digits before a letter
 // gives that many wildcards ("*") before it, modulo 4000, at least one. Anything else is
 // passed over without ending a run of digits; digits after the last letter are dropped.
-std::string patternFromText(std::string_view text);
+// Nothing when the pattern would be longer than patternLimit: the expansion stops there, so
+// any text takes time in proportion to its length and memory bounded by the limit.
+std::optional<std::string> patternFromText(std::string_view text);
 
 // The bit rule: "1" gives codeOne, "0" codeZero, any other character nothing. The symbols
 // fill cells 0, 1, 2 ...; returns how many were stored (at most cellCount).

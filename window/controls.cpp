@@ -1,7 +1,9 @@
 #include "window/form1.h"
 
+#include "core/numtext.h"
 #include "window/chartcanvas.h"
 #include "window/clicklabel.h"
+#include "window/dialogs.h"
 #include "window/twips.h"
 #include "window/viewtable.h"
 
@@ -176,7 +178,23 @@ void Form1::buildCharts(QWidget* client) {
 
 // The report box, which also takes typed input, and its accept label.
 void Form1::buildReportAndInput(QWidget* client) {
-    Text5 = named(new QPlainTextEdit(client), "Text5");
+    auto* input = named(new InputBox(client), "Text5");
+    // Told once the paste or drop is over: a message inside a drop keeps its source waiting.
+    input->onRefused = [this](qsizetype length) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, length] {
+                msgBox->tell(QStringLiteral("Das Eingabefeld fasst höchstens%1 Zeichen; mit dem "
+                                            "eingefügten Text wären es%2. Er wird nicht "
+                                            "eingefügt.")
+                                 .arg(QString::fromStdString(
+                                          numText(static_cast<double>(InputBox::inputLimit))),
+                                      QString::fromStdString(numText(static_cast<double>(length)))),
+                             inputNoticeTitle());
+            },
+            Qt::QueuedConnection);
+    };
+    Text5 = input;
     placeTwips(Text5, 2640, 9240, 3855, 975);
     Text5->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text5->setTabChangesFocus(true);

@@ -1,10 +1,10 @@
 #include "dialogs.h"
 
 #include "core/numtext.h"
+#include "window/fileio.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QLabel>
@@ -14,6 +14,10 @@
 #include <QRegularExpressionValidator>
 #include <QShortcut>
 #include <QVBoxLayout>
+
+QString inputNoticeTitle() {
+    return QStringLiteral("Eingabe-Hinweis");
+}
 
 QString QtCommonDialog::qtFilter() const {
     // "Dateien (*.stk)|*.stk" becomes Qt's "Dateien (*.stk)"; a pair whose description
@@ -66,6 +70,8 @@ bool QtCommonDialog::ShowOpen() {
 
 bool QtMsgBox::askYesNo(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, owner_);
+    // The text names files, and a name may look like markup.
+    box.setTextFormat(Qt::PlainText);
     QAbstractButton* yes = box.button(QMessageBox::Yes);
     yes->setText(QStringLiteral("&Ja"));
     box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
@@ -79,22 +85,25 @@ bool QtMsgBox::askYesNo(const QString& text, const QString& title) {
 
 void QtMsgBox::tell(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, owner_);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
     reactivate(owner_);
 }
 
 std::optional<long long> QtStartQuestion::askStart(const QString& fileName, long long total,
-                                                   long long last) {
+                                                   bool atLeast, long long last) {
     QDialog dialog(owner_);
     dialog.setObjectName(QStringLiteral("startQuestion"));
     dialog.setWindowTitle(QStringLiteral("Importieren"));
-    auto* text = new QLabel(QStringLiteral("Die Datei %1 enthält%2 Symbole (Nullen und Einsen).\n"
+    auto* text = new QLabel(QStringLiteral("Die Datei %1 enthält%2%3 Symbole (Nullen und Einsen).\n"
                                            "Die Folge übernimmt 4001 davon. Ab welchem Symbol?\n"
-                                           "Möglich sind 0 bis%3.")
-                                .arg(QDir::toNativeSeparators(fileName),
+                                           "Möglich sind 0 bis%4.")
+                                .arg(shownFileName(fileName),
+                                     atLeast ? QStringLiteral(" mindestens") : QString(),
                                      QString::fromStdString(numText(static_cast<double>(total))),
                                      QString::fromStdString(numText(static_cast<double>(last)))),
                             &dialog);
+    text->setTextFormat(Qt::PlainText); // the file's name is shown as it is, markup or not
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* box = new QLineEdit(QStringLiteral("0"), &dialog);
     box->setObjectName(QStringLiteral("start"));

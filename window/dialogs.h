@@ -30,13 +30,17 @@ class MsgBox {
     virtual void tell(const QString& text, const QString& title) = 0;
 };
 
+// The title of every message about typed or pasted input.
+QString inputNoticeTitle();
+
 // The question from which symbol an import takes its 4001, asked when the file holds more:
-// `total` symbols, a start from 0 to `last`, 0 proposed. Nothing when the user cancels.
+// `total` symbols (at least so many, when `atLeast`: only the file's start was counted), a
+// start from 0 to `last`, 0 proposed. Nothing when the user cancels.
 class StartQuestion {
   public:
     virtual ~StartQuestion() = default;
     virtual std::optional<long long> askStart(const QString& fileName, long long total,
-                                              long long last) = 0;
+                                              bool atLeast, long long last) = 0;
 };
 
 // The real ones, on Qt's dialogs.
@@ -64,7 +68,7 @@ class QtMsgBox : public MsgBox {
 class QtStartQuestion : public StartQuestion {
   public:
     explicit QtStartQuestion(QWidget* owner) : owner_(owner) {}
-    std::optional<long long> askStart(const QString& fileName, long long total,
+    std::optional<long long> askStart(const QString& fileName, long long total, bool atLeast,
                                       long long last) override;
 
   private:

@@ -7,55 +7,14 @@
 #include <QImage>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <utility>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
-
-// Writes the whole of `bytes` under `name`, or nothing at all: the new file is built
-// beside the old one and takes its place only once every byte has reached the disk.
-// The file is opened unbuffered so that each write reports its own failure (a full disk
-// shows up here, not in a flush whose error could go unnoticed).
-bool writeWhole(const QString& name, const QByteArray& bytes) {
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            file.cancelWriting();
-            return false;
-        }
-        done += n;
-    }
-    if (!file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-#ifdef Q_OS_UNIX
-    // A file system may report a lost write only when the data are forced out.
-    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != ENOTSUP) {
-        file.cancelWriting();
-        return false;
-    }
-#endif
-    return file.commit();
-}
-
-bool writePicture(const QString& name, const QImage& image) {
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        // The format is named: a picture name without ".bmp" must still give a BMP.
-        if (!image.save(&buffer, "BMP")) return false;
-    }
-    return writeWhole(name, bytes);
-}
 
 namespace {
 
@@ -72,7 +31,123 @@ FileRefusal openRefusal(int error) {
 }
 #endif
 
+// Why a write under `name` failed: from the system's error where it tells, otherwise from a
+// look at the name and its folder (Qt refuses a file without write permission itself).
+FileRefusal writeRefusal(const QString& name, [[maybe_unused]] int error,
+                         QFileDevice::FileError qtError) {
+#ifdef Q_OS_UNIX
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: // beyond the size the system allows this program
+        return FileRefusal::noRoom;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return FileRefusal::noPermission;
+    case ENOENT:
+    case ENOTDIR:
+        return FileRefusal::noFolder;
+    case EISDIR:
+        return FileRefusal::folder;
+    default:
+        break;
+    }
+#endif
+    if (qtError == QFileDevice::ResourceError) return FileRefusal::noRoom;
+    const QFileInfo info(name);
+    if (!info.absoluteDir().exists()) return FileRefusal::noFolder;
+    if (info.exists() && !info.isWritable()) return FileRefusal::noPermission;
+    if (!QFileInfo(info.absolutePath()).isWritable()) return FileRefusal::noPermission;
+    return FileRefusal::unwritable;
+}
+
 } // namespace
+
+QString refusalText(FileRefusal why) {
+    switch (why) {
+    case FileRefusal::missing:
+        return QStringLiteral("Es gibt sie nicht.");
+    case FileRefusal::folder:
+        return QStringLiteral("Es ist ein Ordner, keine Datei.");
+    case FileRefusal::pipe:
+        return QStringLiteral("Es ist eine Pipe, keine gewöhnliche Datei; sie wird nicht gelesen.");
+    case FileRefusal::device:
+        return QStringLiteral("Es ist ein Gerät, keine gewöhnliche Datei; es wird nicht gelesen.");
+    case FileRefusal::notAFile:
+        return QStringLiteral("Es ist keine gewöhnliche Datei; sie wird nicht ersetzt.");
+    case FileRefusal::noFolder:
+        return QStringLiteral("Den Ordner, in den sie soll, gibt es nicht.");
+    case FileRefusal::noPermission:
+        return QStringLiteral("Es fehlt die Berechtigung, dort zu schreiben.");
+    case FileRefusal::noRoom:
+        return QStringLiteral("Auf dem Datenträger ist nicht genug Platz für sie.");
+    case FileRefusal::unwritable:
+        return QStringLiteral("Sie kann nicht geschrieben werden.");
+    case FileRefusal::unreadable:
+    case FileRefusal::none:
+        break;
+    }
+    return QStringLiteral("Sie kann nicht gelesen werden.");
+}
+
+// Writes the whole of `bytes` under `name`, or nothing at all: the new file is built
+// beside the old one and takes its place only once every byte has reached the disk.
+// The file is opened unbuffered so that each write reports its own failure (a full disk
+// shows up here, not in a flush whose error could go unnoticed).
+FileRefusal writeWhole(const QString& name, const QByteArray& bytes) {
+    // The new file would take the place of a folder's name, a pipe or a device.
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(fileNameBytes(name).constData(), &st) == 0) {
+        const FileRefusal why = kindRefusal(st.st_mode);
+        if (why == FileRefusal::folder) return why;
+        if (why != FileRefusal::none) return FileRefusal::notAFile;
+    }
+#else
+    if (QFileInfo(name).isDir()) return FileRefusal::folder;
+#endif
+    // Qt would write a name holding bytes that are not UTF-8 under another name.
+    if (fileNameBytes(name) != QFile::encodeName(name)) return FileRefusal::unwritable;
+    QSaveFile file(name);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return writeRefusal(name, errno, file.error());
+    // Gives up the new file, keeping the old one, and says why.
+    auto fail = [&file, &name] {
+        const int error = errno;
+        const QFileDevice::FileError qtError = file.error();
+        file.cancelWriting();
+        return writeRefusal(name, error, qtError);
+    };
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        errno = 0;
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) return fail();
+        done += n;
+    }
+    errno = 0;
+    if (!file.flush()) return fail();
+#ifdef Q_OS_UNIX
+    // A file system may report a lost write only when the data are forced out.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != ENOTSUP) return fail();
+#endif
+    errno = 0;
+    if (!file.commit()) return writeRefusal(name, errno, file.error());
+    return FileRefusal::none;
+}
+
+FileRefusal writePicture(const QString& name, const QImage& image) {
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        // The format is named: a picture name without ".bmp" must still give a BMP.
+        if (!image.save(&buffer, "BMP")) return FileRefusal::unwritable;
+    }
+    return writeWhole(name, bytes);
+}
 
 FilePart readFilePart(const QString& name, long long offset, std::size_t length) {
     FilePart out;
@@ -83,7 +158,7 @@ FilePart readFilePart(const QString& name, long long offset, std::size_t length)
     };
     if (offset < 0) return refuse(FileRefusal::unreadable);
 #ifdef Q_OS_UNIX
-    const QByteArray native = QFile::encodeName(name);
+    const QByteArray native = fileNameBytes(name);
     struct stat st {};
     // Looked at by name first: a pipe or a device is never opened.
     if (::stat(native.constData(), &st) != 0) return refuse(openRefusal(errno));
@@ -115,7 +190,12 @@ FilePart readFilePart(const QString& name, long long offset, std::size_t length)
             ::close(fd);
             return refuse(FileRefusal::unreadable);
         }
-        if (n == 0) break;
+        if (n == 0) {
+            // The end came first: the file is as long as what was read, whatever its size said
+            // (files of the kernel report 4096 or 0 bytes whatever they hold).
+            out.size = offset + static_cast<long long>(got);
+            break;
+        }
         got += static_cast<std::size_t>(n);
     }
     ::close(fd);
@@ -132,6 +212,7 @@ FilePart readFilePart(const QString& name, long long offset, std::size_t length)
     const qint64 n = file.read(out.bytes.data(), static_cast<qint64>(length));
     if (n < 0) return refuse(FileRefusal::unreadable);
     const auto got = static_cast<std::size_t>(n);
+    if (got < length) out.size = offset + n; // the end came first
 #endif
     out.bytes.resize(got);
     return out;
@@ -157,8 +238,8 @@ bool sameFile(const QString& a, const QString& b) {
 #ifdef Q_OS_UNIX
     struct stat sa {};
     struct stat sb {};
-    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
-           ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+    return ::stat(fileNameBytes(a).constData(), &sa) == 0 &&
+           ::stat(fileNameBytes(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino;
 #else
     const QString ca = QFileInfo(a).canonicalFilePath();
@@ -170,6 +251,74 @@ QString fileNoticeTitle() {
     return QStringLiteral("Datei-Hinweis");
 }
 
+namespace {
+
+// Whether the character at i is a byte kept from a name that is not UTF-8: a low surrogate
+// of that range without its high half.
+bool keptByteAt(QStringView name, qsizetype i) {
+    const char16_t c = name[i].unicode();
+    return c >= keptByte + 0x80 && c <= keptByte + 0xFF &&
+           (i == 0 || !QChar::isHighSurrogate(name[i - 1].unicode()));
+}
+
+// The length of the valid UTF-8 sequence at the start of `bytes`, or 0.
+qsizetype utf8Length(QByteArrayView bytes) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    qsizetype n = 0;
+    if (lead < 0x80)
+        n = 1;
+    else if (lead >= 0xC2 && lead < 0xE0)
+        n = 2;
+    else if (lead >= 0xE0 && lead < 0xF0)
+        n = 3;
+    else if (lead >= 0xF0 && lead < 0xF5)
+        n = 4;
+    if (n == 0 || n > bytes.size()) return 0;
+    return bytes.first(n).isValidUtf8() ? n : 0;
+}
+
+} // namespace
+
 QString shownFileName(const QString& name) {
-    return QDir::toNativeSeparators(name);
+    QString shown = QDir::toNativeSeparators(name);
+    // A byte kept from a name that is not UTF-8 shows as the replacement character.
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        if (keptByteAt(shown, i)) shown[i] = QChar::ReplacementCharacter;
+    return shown;
+}
+
+QString fileNameFromBytes(const QByteArray& bytes) {
+    const QString decoded = QFile::decodeName(bytes);
+    if (QFile::encodeName(decoded) == bytes) return decoded;
+    QString name;
+    QByteArrayView rest(bytes);
+    while (!rest.isEmpty()) {
+        const qsizetype n = utf8Length(rest);
+        if (n > 0) {
+            name += QString::fromUtf8(rest.first(n));
+            rest = rest.sliced(n);
+        } else {
+            name += QChar(static_cast<char16_t>(keptByte + static_cast<unsigned char>(rest[0])));
+            rest = rest.sliced(1);
+        }
+    }
+    return name;
+}
+
+QByteArray fileNameBytes(const QString& name) {
+    QByteArray bytes;
+    bool kept = false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (keptByteAt(name, i)) {
+            bytes += static_cast<char>(name[i].unicode() - keptByte);
+            kept = true;
+        } else {
+            const qsizetype n =
+                QChar::isHighSurrogate(name[i].unicode()) && i + 1 < name.size() ? 2 : 1;
+            bytes += QStringView(name).sliced(i, n).toUtf8();
+            i += n - 1;
+        }
+    }
+    // Every other name as Qt spells it, in the system's encoding.
+    return kept ? bytes : QFile::encodeName(name);
 }

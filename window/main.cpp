@@ -1,3 +1,4 @@
+#include "window/commandline.h"
 #include "window/form1.h"
 #include "window/reportmode.h"
 
@@ -11,7 +12,9 @@
 int main(int argc, char* argv[]) {
     // `--report=VIEW`, `--help` and `--version` need no window and no display.
     if (const std::optional<int> status = reportModeMain(argc, argv)) return *status;
-    QApplication app(argc, argv);
+    // Sorted before Qt takes its options, so that a file named "-reverse" stays a file.
+    CommandLine line(argc, argv);
+    QApplication app(line.qtArgc(), line.qtArgv());
     QApplication::setApplicationName(QStringLiteral("Strukton"));
     QApplication::setApplicationVersion(QStringLiteral(STRUKTON_VERSION));
     // The launcher and the AppStream metadata carry this id: the desktop matches the window by it.
@@ -31,7 +34,6 @@ int main(int argc, char* argv[]) {
     // Take the keyboard at once, also where no window manager hands it over.
     form.activateWindow();
     // `strukton FILE`, as the launcher passes a file from the file manager.
-    if (const QStringList args = QApplication::arguments(); args.size() > 1)
-        form.openFile(args.at(1));
+    openFromCommandLine(form, line.files());
     return app.exec();
 }

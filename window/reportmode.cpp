@@ -2,6 +2,7 @@
 
 #include "core/tag.h"
 #include "window/dialogs.h"
+#include "window/fileio.h"
 #include "window/form1.h"
 #include "window/textedge.h"
 #include "window/viewtable.h"
@@ -53,7 +54,7 @@ std::optional<long long> wholeNumber(std::string_view text) {
 }
 
 QString decodedName(const std::string& raw) {
-    return QFile::decodeName(QByteArray::fromStdString(raw));
+    return fileNameFromBytes(QByteArray::fromStdString(raw));
 }
 
 // The answers a person would give: the file named, the start asked for, and every message
@@ -77,7 +78,7 @@ class ReportMessages : public MsgBox {
 class ReportStart : public StartQuestion {
   public:
     explicit ReportStart(std::optional<long long> from) : from_(from) {}
-    std::optional<long long> askStart(const QString&, long long, long long last) override {
+    std::optional<long long> askStart(const QString&, long long, bool, long long last) override {
         const long long wanted = from_.value_or(0);
         if (wanted < 0 || wanted > last) {
             outOfRange = last;

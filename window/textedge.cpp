@@ -3,6 +3,7 @@
 #include "core/cells.h"
 
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
@@ -78,4 +79,18 @@ std::string shownRaster(const QPlainTextEdit* box) {
 
 void setBoxText(QLineEdit* box, const std::string& text) {
     box->setText(QString::fromStdString(text));
+}
+
+void InputBox::insertFromMimeData(const QMimeData* source) {
+    if (source && source->hasText()) {
+        const QTextCursor cursor = textCursor();
+        const qsizetype kept =
+            document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
+        const qsizetype after = kept + source->text().size();
+        if (after > inputLimit) {
+            if (onRefused) onRefused(after);
+            return;
+        }
+    }
+    QPlainTextEdit::insertFromMimeData(source);
 }

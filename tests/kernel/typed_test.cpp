@@ -30,12 +30,27 @@ void TypedTest::patternGrammar_data() {
     QTest::newRow("20 nines") << QByteArray(20, '9') + "L" << stars(3999) + "0";
     QTest::newRow("multiple of 4000 beyond 32 bits")
         << QByteArray("8000000000000H") << QByteArray("*1");
+    // The bound: 4000 characters are a pattern, one more is none.
+    QTest::newRow("4000 characters") << QByteArray("3999H") << stars(3999) + "1";
+    QTest::newRow("4000 letters") << QByteArray(4000, 'L') << QByteArray(4000, '0');
+    QTest::newRow("4001 letters: refused") << QByteArray(4001, 'H') << QByteArray("-");
+    QTest::newRow("one wildcard too many: refused") << QByteArray("3999HL") << QByteArray("-");
+    QTest::newRow("a pasted megabyte: refused")
+        << QByteArray("3999H").repeated(200000) << QByteArray("-");
+    QTest::newRow("a long text of few letters")
+        << QByteArray(1 << 20, ' ') + "5H" << stars(5) + "1";
 }
 
 void TypedTest::patternGrammar() {
     QFETCH(QByteArray, text);
-    QFETCH(QByteArray, muster);
-    QCOMPARE(patternFromText(text.toStdString()), muster.toStdString());
+    QFETCH(QByteArray, muster); // "-": refused
+    const std::optional<std::string> got = patternFromText(text.toStdString());
+    if (muster == "-") {
+        QVERIFY(!got);
+        return;
+    }
+    QVERIFY(got);
+    QCOMPARE(*got, muster.toStdString());
 }
 
 QTEST_GUILESS_MAIN(TypedTest)

@@ -83,14 +83,15 @@ class ScriptedStart : public StartQuestion {
     struct Call {
         QString fileName;
         long long total;
+        bool atLeast;
         long long last;
     };
     std::deque<std::optional<long long>> answers;
     std::vector<Call> calls;
 
-    std::optional<long long> askStart(const QString& fileName, long long total,
+    std::optional<long long> askStart(const QString& fileName, long long total, bool atLeast,
                                       long long last) override {
-        calls.push_back({fileName, total, last});
+        calls.push_back({fileName, total, atLeast, last});
         if (answers.empty()) return std::nullopt;
         const std::optional<long long> a = answers.front();
         answers.pop_front();

@@ -25,6 +25,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using fixture::everyNth;
@@ -62,7 +63,7 @@ bool holdsCells(const QByteArray& file, const Cells& cells) {
 }
 
 // The ways a save can fail while an old file of that name must survive.
-enum class Fault { folderInTheWay, diskFull, boxWithoutNumber, emptyBox };
+enum class Fault { folderInTheWay, diskFull, boxWithoutNumber, emptyBox, noFolder, readOnly };
 
 // What the open dialog leads a load to.
 enum class LoadCase {
@@ -116,6 +117,8 @@ class FilesTest : public QObject {
     void allesWritesFramedBitmap_data();
     void allesWritesFramedBitmap();
     void allesAfterCancelledSave();
+    void allesNeverReplacesUnasked_data();
+    void allesNeverReplacesUnasked();
     void allesWithoutAnyName();
     void allesKeepsDataFileNamedBmp();
     void allesPictureCannotBeWritten();
@@ -223,8 +226,9 @@ void FilesTest::overwriteLoop_data() {
     QTest::addColumn<QStringList>("written");
     QTest::newRow("No, then Yes") << QStringList{"old.stk", "old.stk"} << QList<bool>{false, true}
                                   << "old.stk" << false << QStringList{"old.stk"};
+    // A declined name does not become the known one.
     QTest::newRow("No, then cancel")
-        << QStringList{"old.stk", "-"} << QList<bool>{false} << "old.stk" << true << QStringList{};
+        << QStringList{"old.stk", "-"} << QList<bool>{false} << "" << true << QStringList{};
     QTest::newRow("No, then a new name") << QStringList{"old.stk", "new.stk"} << QList<bool>{false}
                                          << "new.stk" << true << QStringList{"new.stk"};
     QTest::newRow("No three times, then Yes")
@@ -248,7 +252,7 @@ void FilesTest::overwriteLoop() {
     s.box->answers.assign(answers.begin(), answers.end());
     f.Daten();
 
-    QCOMPARE(f.fileName, dir.filePath(fileNameAfter));
+    QCOMPARE(f.fileName, fileNameAfter.isEmpty() ? QString() : dir.filePath(fileNameAfter));
     QCOMPARE(s.dialog->calls.size(), static_cast<std::size_t>(names.size()));
     for (const auto& call : s.dialog->calls) {
         // Set up afresh for every round, though the script spoiled it after each.
@@ -273,16 +277,25 @@ void FilesTest::overwriteLoop() {
 
 void FilesTest::failedSaveKeepsOldFile_data() {
     QTest::addColumn<Fault>("fault");
-    QTest::newRow("name is a folder") << Fault::folderInTheWay;
-    QTest::newRow("disk full part way") << Fault::diskFull;
-    QTest::newRow("box without a number") << Fault::boxWithoutNumber;
-    QTest::newRow("empty box") << Fault::emptyBox;
+    QTest::addColumn<QString>("reason"); // the message's last line
+    QTest::newRow("name is a folder") << Fault::folderInTheWay << "Es ist ein Ordner, keine Datei.";
+    QTest::newRow("disk full part way")
+        << Fault::diskFull << "Auf dem Datenträger ist nicht genug Platz für sie.";
+    QTest::newRow("box without a number")
+        << Fault::boxWithoutNumber << "Der Wert bei \"Fensterbreite =\" ist keine Zahl.";
+    QTest::newRow("empty box") << Fault::emptyBox
+                               << "Der Wert bei \"Fensterbreite =\" ist keine Zahl.";
+    QTest::newRow("folder gone") << Fault::noFolder
+                                 << "Den Ordner, in den sie soll, gibt es nicht.";
+    QTest::newRow("read-only folder")
+        << Fault::readOnly << "Es fehlt die Berechtigung, dort zu schreiben.";
 }
 
 void FilesTest::failedSaveKeepsOldFile() {
     QFETCH(Fault, fault);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
-    const QString name = dir.filePath("keep.stk");
+    QString name = dir.filePath("keep.stk");
     const QByteArray old = "1010\r\n01.01.00\r\nAuswahl = aero\r\nthe old file\r\n";
     Form1 f;
     auto s = script(f);
@@ -295,6 +308,22 @@ void FilesTest::failedSaveKeepsOldFile() {
         QVERIFY(QFileInfo(name).isDir());
         QCOMPARE(readAll(dir.filePath("keep.stk/inside")), old);
         QVERIFY(s.box->questions.isEmpty()); // a folder is not a file that exists
+    } else if (fault == Fault::noFolder) {
+        // The folder chosen in the dialog was removed meanwhile.
+        name = dir.filePath("gone/keep.stk");
+        s.dialog->answers = {name};
+        f.Daten();
+        QVERIFY(!QFileInfo::exists(dir.filePath("gone")));
+    } else if (fault == Fault::readOnly) {
+#ifdef Q_OS_UNIX
+        if (::geteuid() == 0) QSKIP("root writes in every folder");
+#endif
+        writeAll(name, old);
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        f.Daten();
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner);
+        QCOMPARE(readAll(name), old);
     } else {
         writeAll(name, old);
         if (fault == Fault::diskFull) {
@@ -321,12 +350,11 @@ void FilesTest::failedSaveKeepsOldFile() {
         QCOMPARE(s.box->questions.size(), qsizetype{1});
     }
     QCOMPARE(s.box->told.size(), qsizetype{1});
-    QVERIFY2(s.box->told[0].contains(QDir::toNativeSeparators(name)), qPrintable(s.box->told[0]));
-    QVERIFY(s.box->told[0].contains("konnte nicht gespeichert werden"));
-    if (fault == Fault::boxWithoutNumber || fault == Fault::emptyBox)
-        QVERIFY(s.box->told[0].contains("Fensterbreite ="));
+    QCOMPARE(s.box->told[0], "Die Datei " + QDir::toNativeSeparators(name) +
+                                 " konnte nicht gespeichert werden.\n" + reason);
     QCOMPARE(s.box->toldTitles[0], QString("Datei-Hinweis"));
-    QCOMPARE(filesIn(dir), QStringList{"keep.stk"}); // no half-written file left beside it
+    // No half-written file left beside it.
+    QCOMPARE(filesIn(dir), fault == Fault::noFolder ? QStringList{} : QStringList{"keep.stk"});
     QCOMPARE(f.fileName, name);
 }
 
@@ -548,6 +576,57 @@ void FilesTest::allesAfterCancelledSave() {
     QCOMPARE(f.Picture1->fillStyle(), FillStyle::solid);
 }
 
+void FilesTest::allesNeverReplacesUnasked_data() {
+    QTest::addColumn<QStringList>("names"); // the save dialog's answers, "-" for a cancel
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<bool>("dataReplaced");
+    QTest::addColumn<bool>("pictureReplaced");
+    QTest::newRow("cancel, picture kept on No")
+        << QStringList{"-"} << QList<bool>{false} << false << false;
+    QTest::newRow("cancel, picture replaced on Yes")
+        << QStringList{"-"} << QList<bool>{true} << false << true;
+    QTest::newRow("No to the data file, then cancel: nothing written")
+        << QStringList{"ok.stk", "-"} << QList<bool>{false} << false << false;
+    QTest::newRow("Yes to the data file, No to the picture")
+        << QStringList{"ok.stk"} << QList<bool>{true, false} << true << false;
+    QTest::newRow("Yes to both") << QStringList{"ok.stk"} << QList<bool>{true, true} << true
+                                 << true;
+}
+
+void FilesTest::allesNeverReplacesUnasked() {
+    QFETCH(QStringList, names);
+    QFETCH(QList<bool>, answers);
+    QFETCH(bool, dataReplaced);
+    QFETCH(bool, pictureReplaced);
+    QTemporaryDir dir;
+    const QByteArray oldData = "1\r\n01.01.00\r\nAuswahl = Text\r\n";
+    const QByteArray oldPicture = "an earlier picture";
+    writeAll(dir.filePath("ok.stk"), oldData);
+    writeAll(dir.filePath("ok.bmp"), oldPicture);
+    Form1 f;
+    auto s = script(f);
+    s.dialog->answers = {dir.filePath("ok.stk")};
+    f.Laden(); // ok.stk is the known name now
+    QCOMPARE(f.fileName, dir.filePath("ok.stk"));
+    for (const QString& n : names)
+        s.dialog->answers.push_back(n == "-" ? std::nullopt : std::optional(dir.filePath(n)));
+    s.box->answers.assign(answers.begin(), answers.end());
+    f.Alles();
+
+    QCOMPARE(s.box->questions.size(), answers.size());
+    for (int i = 0; i < answers.size(); ++i) {
+        QCOMPARE(s.box->questions[i],
+                 QString("Die Datei ist schon vorhanden, soll sie überschrieben werden ?"));
+        QCOMPARE(s.box->questionTitles[i], QString("Datei-Hinweis"));
+    }
+    QVERIFY(s.box->told.isEmpty());
+    QCOMPARE(readAll(dir.filePath("ok.stk")) != oldData, dataReplaced);
+    QCOMPARE(readAll(dir.filePath("ok.bmp")) != oldPicture, pictureReplaced);
+    if (pictureReplaced) QVERIFY(readAll(dir.filePath("ok.bmp")).startsWith("BM"));
+    QCOMPARE(f.fileName, dir.filePath("ok.stk"));
+    QCOMPARE(filesIn(dir), (QStringList{"ok.bmp", "ok.stk"}));
+}
+
 void FilesTest::allesWithoutAnyName() {
     QTemporaryDir dir;
     const QString cwd = QDir::currentPath();
@@ -598,7 +677,9 @@ void FilesTest::allesPictureCannotBeWritten() {
     QVERIFY(holdsCells(readAll(dir.filePath("y.stk")), f.cells));
     QVERIFY(QFileInfo(dir.filePath("y.bmp")).isDir());
     QCOMPARE(s.box->told.size(), qsizetype{1});
-    QVERIFY(s.box->told[0].contains(QDir::toNativeSeparators(dir.filePath("y.bmp"))));
+    QCOMPARE(s.box->told[0],
+             "Das Bild " + QDir::toNativeSeparators(dir.filePath("y.bmp")) +
+                 " konnte nicht gespeichert werden.\nEs ist ein Ordner, keine Datei.");
     QCOMPARE(f.Picture1->fillStyle(), FillStyle::solid);
     QStringList want{"y.bmp", "y.stk"};
     QCOMPARE(filesIn(dir), want);

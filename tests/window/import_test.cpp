@@ -103,6 +103,7 @@ class ImportTest : public QObject {
     void startQuestion();
     void badInput_data();
     void badInput();
+    void sizeLargerThanContent();
     void largeFilesReadOnlyWhatIsTaken_data();
     void largeFilesReadOnlyWhatIsTaken();
     void openFromOutside_data();
@@ -114,6 +115,8 @@ class ImportTest : public QObject {
     void viewsPage();
     void startDialog_data();
     void startDialog();
+    void namesShownAsPlainText_data();
+    void namesShownAsPlainText();
 };
 
 void ImportTest::unusedChangesNothing() {
@@ -229,6 +232,7 @@ void ImportTest::startQuestion() {
         QCOMPARE(s.start->calls[0].fileName, name);
         QCOMPARE(s.start->calls[0].total, digits);
         QCOMPARE(s.start->calls[0].last, digits - cellCount);
+        QVERIFY(!s.start->calls[0].atLeast); // the whole file was counted
     }
     QVERIFY(s.box->told.isEmpty());
     if (!taken) {
@@ -326,6 +330,41 @@ void ImportTest::badInput() {
              "Die Datei " + QDir::toNativeSeparators(name) + " wurde nicht importiert.\n" + reason);
 }
 
+void ImportTest::sizeLargerThanContent() {
+    // A file of the kernel reports 4096 bytes and holds a few: what was read is the file.
+    QString name;
+    QByteArray content;
+    for (const char* candidate :
+         {"/sys/kernel/address_bits", "/sys/devices/system/cpu/online", "/sys/power/state",
+          "/sys/kernel/mm/transparent_hugepage/enabled"}) {
+        QFile file(QString::fromLatin1(candidate));
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QByteArray bytes = file.readAll();
+        // Bytes, not a 0/1 text.
+        const bool bits = std::any_of(bytes.begin(), bytes.end(), [](char c) {
+            return !QByteArrayView("01 \t\r\n").contains(c);
+        });
+        if (bits && QFileInfo(file).size() > bytes.size()) {
+            name = file.fileName();
+            content = bytes;
+            break;
+        }
+    }
+    if (name.isEmpty()) QSKIP("no kernel file whose size says more than it holds");
+    Form1 f;
+    auto s = script(f);
+    f.openFile(name);
+
+    QVERIFY2(s.box->told.isEmpty(), qPrintable(s.box->told.join('\n')));
+    QVERIFY(s.start->calls.empty()); // no start to choose among a few symbols
+    QByteArray bits;
+    for (const char byte : content)
+        for (int b = 7; b >= 0; --b)
+            bits += (static_cast<unsigned char>(byte) >> b) & 1 ? '1' : '0';
+    QCOMPARE(f.Auswahl.text(), std::string("impo"));
+    QCOMPARE(ones(f.cells), repeated(bits));
+}
+
 void ImportTest::largeFilesReadOnlyWhatIsTaken_data() {
     QTest::addColumn<bool>("sparse");
     QTest::newRow("10 GB sparse file, from its last symbols") << true;
@@ -369,6 +408,8 @@ void ImportTest::largeFilesReadOnlyWhatIsTaken() {
     QCOMPARE(s.start->calls.size(), std::size_t{1});
     QCOMPARE(s.start->calls[0].total, total);
     QCOMPARE(s.start->calls[0].last, total - cellCount);
+    // Only the first MiB of the 0/1 text was counted; every byte of the other.
+    QCOMPARE(s.start->calls[0].atLeast, !sparse);
     QCOMPARE(f.Auswahl.text(), std::string("impo"));
     if (sparse) {
         QCOMPARE(ones(f.cells), QByteArray(cellCount - 8, '0') + "11111111");
@@ -569,11 +610,15 @@ void ImportTest::startDialog_data() {
     QTest::addColumn<bool>("okEnabled");
     QTest::addColumn<bool>("escape");
     QTest::addColumn<std::optional<long long>>("answer");
-    QTest::newRow("0 as proposed") << "" << true << false << std::optional<long long>(0);
-    QTest::newRow("a typed start") << "12" << true << false << std::optional<long long>(12);
-    QTest::newRow("the last start") << "999" << true << false << std::optional<long long>(999);
-    QTest::newRow("beyond the last") << "1000" << false << true << std::optional<long long>{};
-    QTest::newRow("cancelled") << "5" << true << true << std::optional<long long>{};
+    QTest::addColumn<bool>("atLeast");
+    QTest::newRow("0 as proposed") << "" << true << false << std::optional<long long>(0) << false;
+    QTest::newRow("a typed start")
+        << "12" << true << false << std::optional<long long>(12) << false;
+    QTest::newRow("the last start, only the start counted")
+        << "999" << true << false << std::optional<long long>(999) << true;
+    QTest::newRow("beyond the last")
+        << "1000" << false << true << std::optional<long long>{} << false;
+    QTest::newRow("cancelled") << "5" << true << true << std::optional<long long>{} << false;
 }
 
 void ImportTest::startDialog() {
@@ -581,6 +626,7 @@ void ImportTest::startDialog() {
     QFETCH(bool, okEnabled);
     QFETCH(bool, escape);
     QFETCH(std::optional<long long>, answer);
+    QFETCH(bool, atLeast);
     QWidget owner;
     QtStartQuestion question(&owner);
     QString shownText;
@@ -604,13 +650,48 @@ void ImportTest::startDialog() {
         else
             QTest::keyClick(box, Qt::Key_Return);
     });
-    const auto got = question.askStart("/tmp/x.bin", 5000, 999);
+    const auto got = question.askStart("/tmp/x.bin", 5000, atLeast, 999);
     QVERIFY(found);
     QCOMPARE(okState, okEnabled);
     QCOMPARE(got, answer);
-    QVERIFY2(shownText.contains("Die Datei /tmp/x.bin enthält 5000 Symbole"),
+    QVERIFY2(shownText.contains(atLeast ? "Die Datei /tmp/x.bin enthält mindestens 5000 Symbole"
+                                        : "Die Datei /tmp/x.bin enthält 5000 Symbole"),
              qPrintable(shownText));
     QVERIFY(shownText.contains("Möglich sind 0 bis 999."));
+}
+
+void ImportTest::namesShownAsPlainText_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("message") << "tell";
+    QTest::newRow("question") << "ask";
+    QTest::newRow("start question") << "start";
+}
+
+void ImportTest::namesShownAsPlainText() {
+    QFETCH(QString, kind);
+    const QString name = "/tmp/<h1><font color=red size=7>ROT</font></h1>";
+    QWidget owner;
+    QtMsgBox box(&owner);
+    QtStartQuestion question(&owner);
+    QStringList shown;
+    bool plain = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) return;
+        plain = true;
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (!label->text().contains(name)) continue;
+            shown << label->text();
+            plain = plain && label->textFormat() == Qt::PlainText;
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    const QString text = "Die Datei " + name + " wurde nicht importiert.";
+    if (kind == "tell") box.tell(text, "Datei-Hinweis");
+    if (kind == "ask") box.askYesNo(text, "Datei-Hinweis");
+    if (kind == "start") question.askStart(name, 5000, false, 999);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(plain, qPrintable(shown.join('\n')));
 }
 
 QTEST_MAIN(ImportTest)

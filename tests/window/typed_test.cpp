@@ -6,10 +6,13 @@
 #include "window/form1.h"
 #include "window/twips.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <cstdint>
@@ -49,6 +52,9 @@ class TypedTest : public QObject {
     void longInput_data();
     void longInput();
     void patternAcceptance();
+    void patternTooLong();
+    void hugePaste_data();
+    void hugePaste();
     void typedWithKeyboard();
     void acceptedOnceFromTheKeyboard();
     void readoutStaysOnTop_data();
@@ -253,6 +259,76 @@ void TypedTest::patternAcceptance() {
                                     "Korrelation = 1 :  0\r\n"
                                     "Korrelation = -1 :  0\r\n"
                                     "Korrelation = 0 :  4000"));
+}
+
+void TypedTest::patternTooLong() {
+    Form1 f;
+    auto s = fixture::script(f);
+    choose(f, "Must_eingabe");
+    f.setText5("H3L");
+    f.Label6_Click();
+    const std::string report = f.text5();
+    choose(f, "Must_eingabe");
+    // Five typed characters make 4000 pattern characters: a pasted megabyte of them would
+    // make 800 million.
+    const std::string pasted = QByteArray("3999H").repeated(200000).toStdString();
+    f.setText5(pasted);
+    f.Label6_Click();
+
+    QCOMPARE(f.muster, std::string("1***0"));
+    QCOMPARE(s.box->told, QStringList{"Das Muster wäre länger als 4000 Zeichen und wird nicht "
+                                      "übernommen; es gilt weiter das bisherige Muster."});
+    QCOMPARE(s.box->toldTitles, QStringList{"Eingabe-Hinweis"});
+    // The panel stays with the text, to be shortened.
+    QVERIFY(!f.Label6->isHidden());
+    QCOMPARE(f.text5(), pasted);
+    // 4000 characters are still a pattern.
+    f.setText5("3999H");
+    f.Label6_Click();
+    QCOMPARE(f.muster, std::string(3999, '*') + "1");
+    QCOMPARE(s.box->told.size(), 1);
+    QVERIFY(f.Label6->isHidden());
+    QVERIFY(f.text5() != report);
+}
+
+void TypedTest::hugePaste_data() {
+    QTest::addColumn<int>("typed");  // characters in the box before the paste
+    QTest::addColumn<int>("pasted"); // characters pasted
+    QTest::addColumn<bool>("taken");
+    const int limit = int(InputBox::inputLimit);
+    QTest::newRow("a short paste") << 3 << 5 << true;
+    QTest::newRow("up to the limit") << 10 << limit - 10 << true;
+    QTest::newRow("one beyond the limit") << 10 << limit - 9 << false;
+    QTest::newRow("a 50 MB line") << 0 << (50 << 20) << false;
+}
+
+void TypedTest::hugePaste() {
+    QFETCH(int, typed);
+    QFETCH(int, pasted);
+    QFETCH(bool, taken);
+    Form1 f;
+    auto s = fixture::script(f);
+    choose(f, "bit");
+    const std::string before(static_cast<std::size_t>(typed), '1');
+    f.setText5(before);
+    f.Text5->moveCursor(QTextCursor::End);
+    const QString paste(pasted, QLatin1Char('0'));
+    QApplication::clipboard()->setText(paste);
+    f.Text5->paste();
+
+    if (taken) {
+        QCOMPARE(f.Text5->document()->characterCount() - 1, typed + pasted);
+        QVERIFY(f.text5().starts_with(before + '0'));
+        QVERIFY(s.box->told.isEmpty());
+        return;
+    }
+    QCOMPARE(f.text5(), before);
+    QTRY_COMPARE(s.box->told.size(), 1);
+    QCOMPARE(s.box->told[0],
+             QString("Das Eingabefeld fasst höchstens 1048576 Zeichen; mit dem eingefügten Text "
+                     "wären es %1. Er wird nicht eingefügt.")
+                 .arg(typed + pasted));
+    QCOMPARE(s.box->toldTitles[0], QString("Eingabe-Hinweis"));
 }
 
 void TypedTest::typedWithKeyboard() {

@@ -56,8 +56,8 @@ class ViewTableTest : public QObject {
             fixture::choose(f, QStringLiteral("Zufallsvergleich"));
             item->trigger();
             const QString report = QString::fromStdString(f.text5());
-            QVERIFY2(report.section(QStringLiteral("\r\n"), -1).startsWith(
-                         QStringLiteral("Zufallsvergleich:")),
+            QVERIFY2(report.section(QStringLiteral("\r\n"), -1)
+                         .startsWith(QStringLiteral("Zufallsvergleich:")),
                      qPrintable(report));
             bool blue = false;
             for (const ChartCanvas::Op& op : f.Picture1->operations())

@@ -14,20 +14,34 @@
 
 namespace {
 
-// The save of `Daten`.
-void saveData(Form1& f) {
+QString overwriteQuestion() {
+    return QStringLiteral("Die Datei ist schon vorhanden, soll sie überschrieben werden ?");
+}
+
+// How the save of `Daten` ended.
+enum class Saved {
+    written,
+    failed,    // a name was taken, but the file could not be written
+    cancelled, // the dialog was cancelled before any name was declined
+    declined,  // the user answered No to the overwrite question, then cancelled
+};
+
+Saved saveData(Form1& f) {
+    bool declined = false;
     for (;;) {
         f.CommonDialog2->CancelError = true;
         f.CommonDialog2->Filter = QStringLiteral("Dateien (*.stk)|*.stk");
         f.CommonDialog2->FilterIndex = 1;
-        if (!f.CommonDialog2->ShowSave()) return;
-        f.fileName = f.CommonDialog2->FileName;
-        if (!QFileInfo(f.fileName).isFile()) break;
-        if (f.msgBox->askYesNo(
-                QStringLiteral("Die Datei ist schon vorhanden, soll sie überschrieben werden ?"),
-                fileNoticeTitle()))
+        if (!f.CommonDialog2->ShowSave()) return declined ? Saved::declined : Saved::cancelled;
+        const QString chosen = f.CommonDialog2->FileName;
+        // A declined name is not the known one: Alles must not put a picture beside it.
+        if (!QFileInfo(chosen).isFile() ||
+            f.msgBox->askYesNo(overwriteQuestion(), fileNoticeTitle())) {
+            f.fileName = chosen;
             break;
+        }
         // No: the dialog opens again.
+        declined = true;
     }
 
     const QDate today = QDate::currentDate();
@@ -47,17 +61,46 @@ void saveData(Form1& f) {
     const DataFileBytes file = dataFileBytes(content);
     // A save that writes nothing says so: the user must not close the program believing
     // the work is safe.
-    QString text = QStringLiteral("Die Datei %1 konnte nicht gespeichert werden.")
+    QString text = QStringLiteral("Die Datei %1 konnte nicht gespeichert werden.\n")
                        .arg(shownFileName(f.fileName));
     if (file.notANumber >= 0) {
         // The old file stays as it was; the user can put a number in the box and save again.
-        text += QStringLiteral("\nDer Wert bei \"%1\" ist keine Zahl.")
+        text += QStringLiteral("Der Wert bei \"%1\" ist keine Zahl.")
                     .arg(captions[file.notANumber]->text());
         f.msgBox->tell(text, fileNoticeTitle());
-        return;
+        return Saved::failed;
     }
     const QByteArray bytes(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
-    if (!writeWhole(f.fileName, bytes)) f.msgBox->tell(text, fileNoticeTitle());
+    if (const FileRefusal why = writeWhole(f.fileName, bytes); why != FileRefusal::none) {
+        f.msgBox->tell(text + refusalText(why), fileNoticeTitle());
+        return Saved::failed;
+    }
+    return Saved::written;
+}
+
+// The picture of `Alles` beside the data file, under the name fileName gives it.
+void savePicture(Form1& f) {
+    // No name chosen yet (the first save dialog was cancelled): nothing to name the picture
+    // after, and the user asked for nothing to be written.
+    const QString picture = QString::fromStdString(pictureName(f.fileName.toStdString()));
+    if (picture.isEmpty()) return;
+    if (sameFile(picture, f.fileName)) {
+        // A data file named "....bmp": the picture would replace it.
+        f.msgBox->tell(QStringLiteral("Das Bild %1 wurde nicht gespeichert, da es die "
+                                      "Datendatei gleichen Namens ersetzen würde.")
+                           .arg(shownFileName(picture)),
+                       fileNoticeTitle());
+        return;
+    }
+    // An earlier picture is the user's work as well.
+    if (QFileInfo(picture).isFile() && !f.msgBox->askYesNo(overwriteQuestion(), fileNoticeTitle()))
+        return;
+    if (const FileRefusal why = writePicture(picture, f.Picture1->image());
+        why != FileRefusal::none)
+        f.msgBox->tell(QStringLiteral("Das Bild %1 konnte nicht gespeichert werden.\n")
+                               .arg(shownFileName(picture)) +
+                           refusalText(why),
+                       fileNoticeTitle());
 }
 
 } // namespace
@@ -81,27 +124,13 @@ void Form1::Laden() {
 }
 
 void Form1::Alles() {
-    Daten();
+    const Saved saved = saveData(*this);
     Picture1->setFillStyle(FillStyle::transparent);
     const double w = Picture1->scaleWidth();
     const double h = Picture1->scaleHeight();
     Picture1->drawBox(0, 0, static_cast<float>(0.999 * w), static_cast<float>(0.997 * h));
-
-    // No name chosen yet (the first save dialog was cancelled): nothing to name the picture
-    // after, and the user asked for nothing to be written.
-    const QString picture = QString::fromStdString(pictureName(fileName.toStdString()));
-    if (!picture.isEmpty()) {
-        if (sameFile(picture, fileName)) {
-            // A data file named "....bmp": the picture would replace it.
-            msgBox->tell(QStringLiteral("Das Bild %1 wurde nicht gespeichert, da es die "
-                                        "Datendatei gleichen Namens ersetzen würde.")
-                             .arg(shownFileName(picture)),
-                         fileNoticeTitle());
-        } else if (!writePicture(picture, Picture1->image())) {
-            msgBox->tell(QStringLiteral("Das Bild %1 konnte nicht gespeichert werden.")
-                             .arg(shownFileName(picture)),
-                         fileNoticeTitle());
-        }
-    }
+    // After No to the overwrite question the user wants nothing written over; a cancelled
+    // dialog still saves the picture under the name already known.
+    if (saved != Saved::declined) savePicture(*this);
     Picture1->setFillStyle(FillStyle::solid);
 }

@@ -89,6 +89,7 @@ void Form1::Über() {
     auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Über Strukton"),
                                 aboutText(), QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("about"));
+    box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box->setWindowModality(Qt::NonModal);

@@ -15,23 +15,6 @@
 
 namespace {
 
-QString refusalText(FileRefusal why) {
-    switch (why) {
-    case FileRefusal::missing:
-        return QStringLiteral("Es gibt sie nicht.");
-    case FileRefusal::folder:
-        return QStringLiteral("Es ist ein Ordner, keine Datei.");
-    case FileRefusal::pipe:
-        return QStringLiteral("Es ist eine Pipe, keine gewöhnliche Datei; sie wird nicht gelesen.");
-    case FileRefusal::device:
-        return QStringLiteral("Es ist ein Gerät, keine gewöhnliche Datei; es wird nicht gelesen.");
-    case FileRefusal::unreadable:
-    case FileRefusal::none:
-        break;
-    }
-    return QStringLiteral("Sie kann nicht gelesen werden.");
-}
-
 // A dropped file is read, never moved: the copy action keeps the file manager from deleting
 // it after the drop.
 void takeAsCopy(QDropEvent* event) {
@@ -86,7 +69,10 @@ void Form1::importFile(const QString& name) {
 
     long long start = 0;
     if (const long long last = lastImportStart(scan); last > 0) {
-        const auto answer = startQuestion->askStart(name, scan.symbols, last);
+        // A 0/1 text is counted only as far as it is scanned.
+        const bool atLeast =
+            scan.form == ImportForm::digits && scan.fileSize > static_cast<long long>(scan.scanned);
+        const auto answer = startQuestion->askStart(name, scan.symbols, atLeast, last);
         if (!answer || *answer < 0 || *answer > last) return; // cancelled: nothing changes
         start = *answer;
     }

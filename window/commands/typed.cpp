@@ -1,15 +1,20 @@
 #include "window/form1.h"
 
 #include "core/cp1252.h"
+#include "core/numtext.h"
 #include "sources/typed.h"
 #include "window/chartcanvas.h"
 #include "window/clicklabel.h"
+#include "window/dialogs.h"
 #include "window/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -82,7 +87,16 @@ void Form1::Label6_Click() {
     const bool pattern = inputMode == 0;
     int period = 0;
     if (pattern) {
-        muster = patternFromText(typed);
+        std::optional<std::string> made = patternFromText(typed);
+        if (!made) {
+            // The panel stays with the text as it was typed, so it can be shortened.
+            msgBox->tell(QStringLiteral("Das Muster wäre länger als%1 Zeichen und wird nicht "
+                                        "übernommen; es gilt weiter das bisherige Muster.")
+                             .arg(QString::fromStdString(numText(ringLength))),
+                         inputNoticeTitle());
+            return;
+        }
+        muster = std::move(*made);
     } else {
         Auswahl = sourceTag::typed;
         if (inputMode == 1)

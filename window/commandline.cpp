@@ -1,0 +1,102 @@
+#include "window/commandline.h"
+
+#include "window/dialogs.h"
+#include "window/fileio.h"
+#include "window/form1.h"
+
+#include <QByteArray>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+// Qt's options that take the next argument as their value (also written with two dashes).
+bool takesValue(QByteArray option) {
+    if (option.startsWith("--")) option.remove(0, 1);
+    static constexpr std::array<const char*, 15> options = {"-platform",
+                                                            "-platformpluginpath",
+                                                            "-platformtheme",
+                                                            "-plugin",
+                                                            "-qwindowgeometry",
+                                                            "-geometry",
+                                                            "-qwindowtitle",
+                                                            "-title",
+                                                            "-qwindowicon",
+                                                            "-icon",
+                                                            "-session",
+                                                            "-display",
+                                                            "-name",
+                                                            "-style",
+                                                            "-stylesheet"};
+    return std::any_of(options.begin(), options.end(),
+                       [&option](const char* o) { return option == o; });
+}
+
+// Whether the name leads to anything in the file system, a dangling link included.
+bool named(const char* arg) {
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    return ::lstat(arg, &st) == 0;
+#else
+    const QFileInfo info(QFile::decodeName(arg));
+    return info.exists() || info.isSymLink();
+#endif
+}
+
+} // namespace
+
+CommandLine::CommandLine(int argc, char* argv[]) : argc_(argc), argv_(argv) {
+    if (argc > 0) qtArgv_.push_back(argv[0]);
+    bool onlyFiles = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (onlyFiles) {
+            kept_.push_back(i);
+        } else if (arg == "--") {
+            onlyFiles = true;
+        } else if (named(argv[i]) || !arg.startsWith('-') || arg == "-") {
+            kept_.push_back(i);
+        } else {
+            qtArgv_.push_back(argv[i]);
+            if (takesValue(arg) && i + 1 < argc) qtArgv_.push_back(argv[++i]);
+        }
+    }
+    qtArgc_ = static_cast<int>(qtArgv_.size());
+    qtArgv_.push_back(nullptr);
+}
+
+QStringList CommandLine::files() const {
+    std::vector<int> positions = kept_;
+    // What Qt left are the same pointers into argv, moved to the front.
+    for (int q = 1; q < qtArgc_; ++q) {
+        for (int i = 1; i < argc_; ++i) {
+            if (argv_[i] == qtArgv_[static_cast<std::size_t>(q)]) {
+                positions.push_back(i);
+                break;
+            }
+        }
+    }
+    std::sort(positions.begin(), positions.end());
+    QStringList names;
+    for (const int i : positions) names << fileNameFromBytes(QByteArray(argv_[i]));
+    return names;
+}
+
+void openFromCommandLine(Form1& f, const QStringList& files) {
+    if (files.isEmpty()) return;
+    if (files.size() > 1) {
+        QStringList others;
+        for (qsizetype i = 1; i < files.size(); ++i) others << shownFileName(files[i]);
+        f.msgBox->tell(QStringLiteral("Strukton öffnet eine Datei auf einmal, die erste: %1.\n"
+                                      "Nicht geöffnet:\n%2")
+                           .arg(shownFileName(files.first()), others.join('\n')),
+                       fileNoticeTitle());
+    }
+    f.openFile(files.first());
+}
