@@ -173,3 +173,10 @@ QString fileNoticeTitle() {
 QString shownFileName(const QString& name) {
     return QDir::toNativeSeparators(name);
 }
+
+FileReader fileReader(const QString& name) {
+    return [name](long long offset, std::size_t length) {
+        FilePart part = readFilePart(name, offset, length);
+        return FileBytes{static_cast<int>(part.refused), std::move(part.bytes), part.size};
+    };
+}

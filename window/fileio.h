@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sources/filesource.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -45,3 +47,7 @@ bool sameFile(const QString& a, const QString& b);
 // The title of every message about a file, and a file's name as the message shows it.
 QString fileNoticeTitle();
 QString shownFileName(const QString& name);
+
+// The file's bounded reads as an imported file's source reads them: a refusal comes back as
+// its FileRefusal.
+FileReader fileReader(const QString& name);

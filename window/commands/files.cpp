@@ -21,7 +21,14 @@ void saveData(Form1& f) {
         f.CommonDialog2->Filter = QStringLiteral("Dateien (*.stk)|*.stk");
         f.CommonDialog2->FilterIndex = 1;
         if (!f.CommonDialog2->ShowSave()) return;
+        // A name typed without a suffix becomes a data file's, so that the picture of
+        // Alles, named by replacing the last three characters, lands beside it.
+        if (QFileInfo(f.CommonDialog2->FileName).suffix().isEmpty())
+            f.CommonDialog2->FileName += f.CommonDialog2->FileName.endsWith('.')
+                                             ? QStringLiteral("stk")
+                                             : QStringLiteral(".stk");
         f.fileName = f.CommonDialog2->FileName;
+        f.rememberFolder(f.fileName);
         if (!QFileInfo(f.fileName).isFile()) break;
         if (f.msgBox->askYesNo(
                 QStringLiteral("Die Datei ist schon vorhanden, soll sie überschrieben werden ?"),
@@ -70,6 +77,7 @@ void Form1::Laden() {
     CommonDialog2->Filter = QStringLiteral("(*.stk)|*.stk");
     if (!CommonDialog2->ShowOpen()) return;
     fileName = CommonDialog2->FileName;
+    rememberFolder(fileName);
     // A failed load is silent and changes nothing but fileName.
     const auto start = readFileStart(fileName, loadLimit);
     if (!start) return;
@@ -77,6 +85,7 @@ void Form1::Laden() {
     if (!loaded) return;
     cells = loaded->cells;
     Auswahl = loaded->auswahl;
+    setImportSource(std::nullopt);
     kennen();
 }
 

@@ -85,6 +85,7 @@ void Form1::Label6_Click() {
         muster = patternFromText(typed);
     } else {
         Auswahl = sourceTag::typed;
+        setImportSource(std::nullopt);
         if (inputMode == 1)
             period = storeBits(typed, cells);
         else
