@@ -236,8 +236,7 @@ PositionEntry readPositionEntry(std::string_view text) {
         for (std::size_t i = 0; i < digits.size(); ++i) {
             const int d = hexValue(digits[i]);
             if (d < 0)
-                return refused(characterAt(digits, i) +
-                               " ist keine Hexziffer (0 bis 9, a bis f).");
+                return refused(characterAt(digits, i) + " ist keine Hexziffer (0 bis 9, a bis f).");
             if (value > (tooLarge - d) / 16) return refused("Die Zahl ist zu groß.");
             value = value * 16 + d;
         }
@@ -275,8 +274,8 @@ PositionEntry readPositionEntry(std::string_view text) {
 std::string groupedNumber(long long value) {
     const bool negative = value < 0;
     // Through the unsigned type, so that the smallest number has its digits too.
-    unsigned long long magnitude =
-        negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
+                                            : static_cast<unsigned long long>(value);
     std::string digits = std::to_string(magnitude);
     std::string out;
     for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -293,7 +292,8 @@ std::string placeText(const FileSource& source, const std::string& shownName) {
         text += " hält nur " + groupedNumber(scan.symbols) + " Zeichen; sie wiederholen sich";
     } else {
         text += "  \xC2\xB7  Zeichen " + groupedNumber(source.position);
-        if (scan.form == ImportForm::bits) text += " (Byte " + groupedNumber(source.position / 8) + ")";
+        if (scan.form == ImportForm::bits)
+            text += " (Byte " + groupedNumber(source.position / 8) + ")";
         text += " von " + groupedNumber(scan.symbols);
         // A 0/1 text is counted in its first MiB only; what follows is not taken.
         if (scan.form == ImportForm::digits && static_cast<long long>(scan.scanned) < scan.fileSize)

@@ -574,6 +574,13 @@ void ImportTest::startDialog_data() {
     QTest::newRow("the last start") << "999" << true << false << std::optional<long long>(999);
     QTest::newRow("beyond the last") << "1000" << false << true << std::optional<long long>{};
     QTest::newRow("cancelled") << "5" << true << true << std::optional<long long>{};
+    // Hex as in Gehe zu; never a digit picked out of it.
+    QTest::newRow("hex") << "0x1F" << true << false << std::optional<long long>(31);
+    QTest::newRow("hex, the last start")
+        << "0x3e7" << true << false << std::optional<long long>(999);
+    QTest::newRow("hex beyond the last") << "0x3E8" << false << true << std::optional<long long>{};
+    QTest::newRow("0x alone") << "0x" << false << true << std::optional<long long>{};
+    QTest::newRow("a letter") << "1a" << false << true << std::optional<long long>{};
 }
 
 void ImportTest::startDialog() {
@@ -599,6 +606,8 @@ void ImportTest::startDialog() {
         }
         QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
         okState = ok->isEnabled();
+        // A refused entry says why, under the box.
+        QCOMPARE(dialog->findChild<QLabel*>("reason")->text().isEmpty(), okState);
         if (escape)
             QTest::keyClick(dialog, Qt::Key_Escape);
         else

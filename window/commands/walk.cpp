@@ -136,8 +136,7 @@ void Form1::Voriger() {
 
 void Form1::Niedrigstes_Bit() {
     const BitOrder order = chosenBitOrder();
-    if (importSource && hasBitOrder(*importSource) &&
-        !moveImport(importSource->position, order))
+    if (importSource && hasBitOrder(*importSource) && !moveImport(importSource->position, order))
         return; // not read: neither shown nor remembered
     std::unique_ptr<QSettings> settings(openSettings(nullptr));
     settings->setValue(lowFirstKey, order == BitOrder::lowestFirst);
