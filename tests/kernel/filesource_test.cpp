@@ -143,8 +143,8 @@ void FileSourceTest::textThroughItsMarks() {
     QCOMPARE(first.scan.symbols, plain.size());
     QVERIFY(!hasBitOrder(first));
     const long long last = lastPosition(first);
-    for (const long long p : {0LL, 1LL, digitMarkStep - 1, digitMarkStep, 2 * digitMarkStep + 77,
-                              last - 1, last}) {
+    for (const long long p :
+         {0LL, 1LL, digitMarkStep - 1, digitMarkStep, 2 * digitMarkStep + 77, last - 1, last}) {
         FileSource at = first;
         at.position = p;
         file.read = 0;
@@ -191,10 +191,10 @@ void FileSourceTest::shortFileRepeats_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<BitOrder>("order");
     QTest::addColumn<QByteArray>("period");
-    QTest::newRow("three bytes, high first")
-        << QByteArray("\x80\x01\xF0") << BitOrder::highestFirst << QByteArray("100000000000000111110000");
-    QTest::newRow("three bytes, low first")
-        << QByteArray("\x80\x01\xF0") << BitOrder::lowestFirst << QByteArray("000000011000000000001111");
+    QTest::newRow("three bytes, high first") << QByteArray("\x80\x01\xF0") << BitOrder::highestFirst
+                                             << QByteArray("100000000000000111110000");
+    QTest::newRow("three bytes, low first") << QByteArray("\x80\x01\xF0") << BitOrder::lowestFirst
+                                            << QByteArray("000000011000000000001111");
     QTest::newRow("a 0/1 text, whatever the order")
         << QByteArray("1 1 0\n") << BitOrder::lowestFirst << QByteArray("110");
 }
@@ -247,7 +247,8 @@ void FileSourceTest::faults_data() {
         QTest::addRow("%s: says it is 0 bytes, holds them all", kind)
             << text << "zero" << ReadFault::none;
     }
-    QTest::newRow("0/1 text: digits turned into letters") << true << "letters" << ReadFault::changed;
+    QTest::newRow("0/1 text: digits turned into letters")
+        << true << "letters" << ReadFault::changed;
 }
 
 void FileSourceTest::faults() {

@@ -166,10 +166,11 @@ void WalkTest::moving() {
     // The current view follows, as after a new sequence.
     QCOMPARE(f.Anzeige.text(), std::string(viewTag::runs));
     QCOMPARE(f.text5(), runReport(f.cells));
-    QVERIFY2(f.Stelle->text().contains(QString("Zeichen %1 (Byte %2) von 16 000")
-                                           .arg(QString::fromStdString(groupedNumber(position)),
-                                                QString::fromStdString(groupedNumber(position / 8)))),
-             qPrintable(f.Stelle->text()));
+    QVERIFY2(
+        f.Stelle->text().contains(QString("Zeichen %1 (Byte %2) von 16 000")
+                                      .arg(QString::fromStdString(groupedNumber(position)),
+                                           QString::fromStdString(groupedNumber(position / 8)))),
+        qPrintable(f.Stelle->text()));
     // Gehe zu proposes where the cells stand and tells the range.
     if (!w.s.position->calls.empty()) {
         const PositionAsk& ask = w.s.position->calls.back();
