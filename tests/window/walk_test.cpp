@@ -101,6 +101,7 @@ class WalkTest : public QObject {
     void fileGoneOrShrunk_data();
     void fileGoneOrShrunk();
     void nameAsPlainText();
+    void statusLineCoversNoControl();
     void rememberedAcrossStarts();
     void stepThroughTenGigabytes();
     void goToDialog_data();
@@ -425,6 +426,37 @@ void WalkTest::nameAsPlainText() {
     QVERIFY2(w.f.Stelle->text().contains("…"), qPrintable(w.f.Stelle->text()));
     QVERIFY(w.f.Stelle->text().contains("Zeichen 0 (Byte 0) von 16 000"));
     QCOMPARE(w.f.sizeHint(), size);
+}
+
+void WalkTest::statusLineCoversNoControl() {
+    QTemporaryDir dir;
+    const QString name = dir.filePath("bytes.bin");
+    writeAll(name, someBytes());
+    Walk w(name);
+    Form1& f = w.f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const std::vector<std::function<void()>> panels = {[&] { f.Struktur(); },
+                                                       [&] { f.Lauflänge(); },
+                                                       [&] { f.Autokorrelation(); },
+                                                       [&] { f.Muster(); },
+                                                       [&] { f.Breite_suchen(); },
+                                                       [&] { f.bit(); },
+                                                       [&] {
+                                                           f.Zufall();
+                                                           f.Struktur();
+                                                       }};
+    for (const auto& panel : panels) {
+        panel();
+        QApplication::processEvents();
+        const QRect line(f.Stelle->mapTo(&f, QPoint(0, 0)), f.Stelle->size());
+        QVERIFY(f.Stelle->isVisible());
+        for (const QWidget* w : f.centralWidget()->findChildren<QWidget*>()) {
+            if (!w->isVisible()) continue;
+            const QRect place(w->mapTo(&f, QPoint(0, 0)), w->size());
+            QVERIFY2(!place.intersects(line), qPrintable(w->objectName()));
+        }
+    }
 }
 
 void WalkTest::rememberedAcrossStarts() {
