@@ -269,8 +269,9 @@ void Form1::buildMenus() {
                 &Form1::Alles);
     item(menu.Datei, menu.Ende, "Ende", QStringLiteral("E&nde"), &Form1::Ende);
 
-    // The keys every desktop program has, and those of the walk. They belong to the window,
-    // so they work wherever the keyboard is (see keepWindowKeys for the boxes and bars).
+    // The keys every desktop program has, and those of the walk. They belong to the window, so
+    // they work wherever the keyboard is: none of them is a key the boxes or the scroll bars
+    // take for themselves.
     const std::pair<QAction*, QKeySequence> keys[] = {
         {menu.Laden, QKeySequence(Qt::CTRL | Qt::Key_O)},
         {menu.Importieren, QKeySequence(Qt::CTRL | Qt::Key_I)},

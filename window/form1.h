@@ -237,6 +237,7 @@ class Form1 : public QMainWindow {
     // The imported file becomes the source, or (nothing) stops being it: the status line and
     // the items of the walk follow.
     void setImportSource(std::optional<FileSource> source);
+    void showImportSource();
     // The imported file's name as the program opened it.
     QString importName() const;
     // The bit order an import takes: the check item's, remembered across starts.

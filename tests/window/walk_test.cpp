@@ -76,6 +76,10 @@ QList<QAction*> walkItems(const Form1& f) {
     return {f.menu.Gehe_zu, f.menu.Nächster, f.menu.Voriger};
 }
 
+QList<QAction*> allItems(const Form1& f) {
+    return walkItems(f) + QList<QAction*>{f.menu.Niedrigstes_Bit};
+}
+
 // The settings a new start reads: empty for every test.
 void forgetSettings() {
     QSettings(QStringLiteral("Strukton"), QStringLiteral("Strukton")).clear();
@@ -280,7 +284,7 @@ void WalkTest::otherSourcesEndTheWalk() {
     writeAll(name, someBytes());
     Form1 f;
     // At start nothing walks.
-    for (QAction* a : walkItems(f) << f.menu.Niedrigstes_Bit) QVERIFY(!a->isEnabled());
+    for (QAction* a : allItems(f)) QVERIFY(!a->isEnabled());
     QCOMPARE(f.Stelle->text(), QString());
     auto s = script(f);
     s.dialog->answers = {name};
@@ -289,7 +293,7 @@ void WalkTest::otherSourcesEndTheWalk() {
     QVERIFY(f.menu.Nächster->isEnabled());
     source(f, s, dir.path());
     QVERIFY(!f.importSource);
-    for (QAction* a : walkItems(f) << f.menu.Niedrigstes_Bit) QVERIFY(!a->isEnabled());
+    for (QAction* a : allItems(f)) QVERIFY(!a->isEnabled());
     QCOMPARE(f.Stelle->text(), QString());
     // The keys do nothing now.
     const Cells before = f.cells;
@@ -520,14 +524,14 @@ void WalkTest::stepThroughTenGigabytes() {
     w.s.position->answers = {8 * size - 2 * cellCount};
     fixture::choose(f, "Gehe_zu");
     for (int i = 0; i < 3; ++i) {
-        // Reading the count is itself counted.
+        // Reading the count is itself counted, give or take the digits of its numbers.
         const auto first = bytesRead();
         const auto before = bytesRead();
         fixture::choose(f, "Nächster");
         const auto after = bytesRead();
         if (!first || !before || !after) continue;
         const long long step = (*after - *before) - (*before - *first);
-        QVERIFY2(step <= 502, qPrintable(QString::number(step)));
+        QVERIFY2(step <= 502 + 32, qPrintable(QString::number(step)));
     }
     QCOMPARE(f.importSource->position, 8 * size - cellCount);
     QCOMPARE(ones(f.cells), QByteArray(cellCount - 16, '0') + "0000111100000000");

@@ -19,8 +19,8 @@ namespace {
 
 // The user's own settings of the program: only the folder last used in a file dialog and the
 // bit order of imports, never the sequence.
-QSettings* openSettings(QObject* parent) {
-    return new QSettings(QStringLiteral("Strukton"), QStringLiteral("Strukton"), parent);
+std::unique_ptr<QSettings> settings() {
+    return std::make_unique<QSettings>(QStringLiteral("Strukton"), QStringLiteral("Strukton"));
 }
 
 const QString folderKey = QStringLiteral("Dateien/Ordner");
@@ -53,20 +53,23 @@ BitOrder Form1::chosenBitOrder() const {
 }
 
 void Form1::rememberFolder(const QString& file) {
-    std::unique_ptr<QSettings> settings(openSettings(nullptr));
-    settings->setValue(folderKey, QFileInfo(file).absolutePath());
+    settings()->setValue(folderKey, QFileInfo(file).absolutePath());
 }
 
 void Form1::restoreSettings() {
-    std::unique_ptr<QSettings> settings(openSettings(nullptr));
-    menu.Niedrigstes_Bit->setChecked(settings->value(lowFirstKey, false).toBool());
+    const auto kept = settings();
+    menu.Niedrigstes_Bit->setChecked(kept->value(lowFirstKey, false).toBool());
     // The file dialogs open where the user last was, if that folder is still there.
-    const QString folder = settings->value(folderKey).toString();
+    const QString folder = kept->value(folderKey).toString();
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) CommonDialog2->FileName = folder;
 }
 
 void Form1::setImportSource(std::optional<FileSource> source) {
     importSource = std::move(source);
+    showImportSource();
+}
+
+void Form1::showImportSource() {
     const bool moving = importSource && canMove(*importSource);
     menu.Gehe_zu->setEnabled(moving);
     menu.Nächster->setEnabled(moving);
@@ -102,7 +105,7 @@ bool Form1::moveImport(long long position, BitOrder order) {
     const CellsRead got = readCells(next, fileReader(name));
     if (got.fault != ReadFault::none) {
         msgBox->tell(why(name, got), fileNoticeTitle());
-        setImportSource(std::move(importSource)); // the check item back to what is shown
+        showImportSource(); // the check item back to the order of the cells shown
         return false;
     }
     cells = got.cells;
@@ -138,6 +141,5 @@ void Form1::Niedrigstes_Bit() {
     const BitOrder order = chosenBitOrder();
     if (importSource && hasBitOrder(*importSource) && !moveImport(importSource->position, order))
         return; // not read: neither shown nor remembered
-    std::unique_ptr<QSettings> settings(openSettings(nullptr));
-    settings->setValue(lowFirstKey, order == BitOrder::lowestFirst);
+    settings()->setValue(lowFirstKey, order == BitOrder::lowestFirst);
 }
