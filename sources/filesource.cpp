@@ -3,6 +3,7 @@
 #include "sources/typed.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -19,6 +20,19 @@ long long endSeen(const FileBytes& got, long long offset, std::size_t asked) {
     if (got.bytes.size() < asked) return reached;
     return std::max(got.size, reached);
 }
+
+// The eight cell codes of every byte value, in either bit order.
+using ByteCodes = std::array<std::array<std::uint8_t, 8>, 256>;
+constexpr ByteCodes byteCodes(bool lowFirst) {
+    ByteCodes table{};
+    for (int value = 0; value < 256; ++value)
+        for (int k = 0; k < 8; ++k)
+            table[static_cast<std::size_t>(value)][static_cast<std::size_t>(k)] =
+                (value >> (lowFirst ? k : 7 - k)) & 1 ? codeOne : codeZero;
+    return table;
+}
+constexpr ByteCodes highFirstCodes = byteCodes(false);
+constexpr ByteCodes lowFirstCodes = byteCodes(true);
 
 long long symbolsTaken(const FileSource& source) {
     return std::min<long long>(source.scan.symbols, cellCount);
@@ -133,13 +147,19 @@ SymbolsRead readSymbols(const FileSource& source, long long from, long long coun
         const long long last = (from + count - 1) / 8;
         const auto bytes = fetch(first, last - first + 1);
         if (!bytes) return out;
+        // Each byte's eight codes at once; the first and the last byte may give only some.
+        const auto& table = source.order == BitOrder::lowestFirst ? lowFirstCodes : highFirstCodes;
         out.codes.resize(static_cast<std::size_t>(count));
-        const bool lowFirst = source.order == BitOrder::lowestFirst;
-        for (long long i = 0; i < count; ++i) {
-            const long long bit = from + i;
+        std::uint8_t* to = out.codes.data();
+        long long bit = from;
+        const long long end = from + count;
+        while (bit < end) {
             const auto byte = static_cast<unsigned char>((*bytes)[bit / 8 - first]);
-            const int shift = lowFirst ? static_cast<int>(bit % 8) : 7 - static_cast<int>(bit % 8);
-            out.codes[static_cast<std::size_t>(i)] = (byte >> shift) & 1 ? codeOne : codeZero;
+            const long long inByte = bit % 8;
+            const long long n = std::min<long long>(8 - inByte, end - bit);
+            std::copy_n(table[byte].begin() + inByte, n, to);
+            to += n;
+            bit += n;
         }
         return out;
     }
