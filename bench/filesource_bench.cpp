@@ -50,8 +50,8 @@ void stepThrough(benchmark::State& state, long long size) {
         state.SkipWithError("no temporary file");
         return;
     }
-    FileSource source = fileSource(file.name, lookAtFile(file.reader()), BitOrder::lowestFirst,
-                                   8 * (size / 2));
+    FileSource source =
+        fileSource(file.name, lookAtFile(file.reader()), BitOrder::lowestFirst, 8 * (size / 2));
     bool forward = true;
     for (auto _ : state) {
         source.position = forward ? nextSection(source) : previousSection(source);

@@ -227,6 +227,10 @@ void FilesTest::overwriteLoop_data() {
         << QStringList{"old.stk", "-"} << QList<bool>{false} << "old.stk" << true << QStringList{};
     QTest::newRow("No, then a new name") << QStringList{"old.stk", "new.stk"} << QList<bool>{false}
                                          << "new.stk" << true << QStringList{"new.stk"};
+    // Typed without a suffix, the name is the data file's, and that one exists.
+    QTest::newRow("no suffix, No, then Yes")
+        << QStringList{"old", "old"} << QList<bool>{false, true} << "old.stk" << false
+        << QStringList{"old.stk"};
     QTest::newRow("No three times, then Yes")
         << QStringList{"old.stk", "old.stk", "old.stk", "old.stk"}
         << QList<bool>{false, false, false, true} << "old.stk" << false << QStringList{"old.stk"};
