@@ -1,6 +1,7 @@
 // One step through an imported file: its 4001 cells read at a new place. A file of 1 kB
 // against a hole of 10 GB: the step reads the same 501 bytes after a seek, so it costs the
-// same. The width view's stretch of 2 Mbit is timed beside it.
+// same. A stretch of 2 Mbit from the place of the cells, for views that look further than
+// the cells, is timed beside it.
 #include "sources/filesource.h"
 
 #include <benchmark/benchmark.h>
@@ -70,7 +71,7 @@ void BM_stepThrough10GB(benchmark::State& state) {
 }
 BENCHMARK(BM_stepThrough10GB);
 
-// What the width view takes from the place of the cells on.
+// 2 Mbit from the place of the cells on.
 void BM_twoMegabits(benchmark::State& state) {
     const TempFile file(1LL << 20);
     const FileSource source =
