@@ -89,7 +89,9 @@ void Form1::showImportSource() {
     const QString rest =
         QString::fromStdString(placeText(*importSource, "")); // the text behind the name
     const QFontMetrics metrics(Stelle->font());
-    const int room = std::max(centralWidget()->width() - 16 - metrics.horizontalAdvance(rest),
+    // The window is never narrower than its controls, also before it is first laid out.
+    const int width = std::max(centralWidget()->width(), centralWidget()->minimumWidth());
+    const int room = std::max(width - 16 - metrics.horizontalAdvance(rest),
                               metrics.horizontalAdvance(QStringLiteral("x…x")));
     const QString shortName = metrics.elidedText(QFileInfo(name).fileName(), Qt::ElideMiddle, room);
     Stelle->setText(shortName + rest);
