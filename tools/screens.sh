@@ -11,6 +11,10 @@ if [ -z "${STRUKTON_IN_XVFB:-}" ]; then
   cmake --build "$build" --target strukton grab
 fi
 in_xvfb "$0" "$@"
+# Settings of its own (the bit order of imports, the folder of the dialogs), so the pictures
+# do not depend on the user's.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
 
 start_window "$build/strukton"
 trap stop_window EXIT
@@ -48,3 +52,16 @@ shot import
 menu d a; menu a l; menu a z
 xdotool mousemove --window "$win" 300 156; sleep 0.2; xdotool click 1; sleep 0.3
 xdotool key --window "$win" End; shot chance-runs
+
+# Walking through a file: the licence again, from byte 500 on (Gehe zu, in bytes) and lowest bit
+# first, with the status line below the controls. The keys go through the X server, as a
+# keyboard's.
+stop_window
+start_window "$build/strukton" "$(realpath LICENSE)"
+sleep 1
+xdotool key Return; sleep 1                   # the start question: from symbol 0, as proposed
+xdotool mousemove --window "$win" 32 156; sleep 0.5
+for _ in $(seq 15); do xdotool click 1; sleep 0.5; done
+xdotool key ctrl+g; sleep 1
+xdotool type --delay 20 "500"; xdotool key alt+b; sleep 0.3; xdotool key Return; sleep 0.5
+menu d b; shot walk

@@ -2,19 +2,26 @@
 // and the default pattern search, each with its progress box, chart and report, and the width
 // view of the Arecibo message (all widths, chart and report, within 2 ms); then every chart
 // view with the comparison with chance on. Dragging a scroll bar stays live at 60 frames a
-// second while one command takes at most about 4 ms.
+// second while one command takes at most about 4 ms. Last, a step through an imported file
+// (read, view, repaint) in a 10 GB sparse file against one of 1 kB: the same cost, so holding
+// Ctrl+PgDown scrolls live.
 //
 // Usage: time_commands [REPETITIONS]   (run it on a display, e.g. under xvfb-run -a)
+#include "window/dialogs.h"
 #include "window/form1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -34,8 +41,9 @@ Figures of(std::vector<double> v) {
     return {v[v.size() / 2], v.back()};
 }
 
-// The command alone, and the command with the repaint the event loop does after it.
-void time(QApplication& app, const char* name, int reps, const std::function<void()>& command) {
+// The command alone, and the command with the repaint the event loop does after it; the
+// figures with the repaint are returned.
+Figures time(QApplication& app, const char* name, int reps, const std::function<void()>& command) {
     std::vector<double> alone, painted;
     for (int i = 0; i < reps; ++i) {
         QElapsedTimer t;
@@ -49,6 +57,24 @@ void time(QApplication& app, const char* name, int reps, const std::function<voi
     std::printf("%-40s median %6.3f ms  max %6.3f ms  | with repaint: median %6.3f ms  max %6.3f "
                 "ms\n",
                 name, a.median, a.max, p.median, p.max);
+    return p;
+}
+
+// An import takes its start without asking.
+struct FromStart : StartQuestion {
+    std::optional<long long> askStart(const QString&, long long, long long) override { return 0; }
+};
+
+// Steps to and fro through an imported file, from `at` on.
+std::function<void()> stepper(Form1& f, long long at) {
+    f.importSource->position = at;
+    return [&f, forward = true]() mutable {
+        if (forward)
+            f.Nächster();
+        else
+            f.Voriger();
+        forward = !forward;
+    };
 }
 
 } // namespace
@@ -88,5 +114,39 @@ int main(int argc, char* argv[]) {
     int ende = 4000;
     time(app, "Texttemperatur, Ende moves (new share)", reps,
          [&] { f.HScroll2->setValue(ende = ende > 3000 ? ende - 1 : 4000); });
+
+    // Walking through an imported file: 1 kB against a hole of 10 GB, in the raster and the
+    // run view.
+    QTemporaryDir dir;
+    const QString small = dir.filePath("small.bin"), large = dir.filePath("large.bin");
+    {
+        QFile a(small), b(large);
+        QByteArray kilo(1024, '\0');
+        for (int i = 0; i < kilo.size(); ++i) kilo[i] = static_cast<char>(i * 37 + 11);
+        if (!a.open(QIODevice::WriteOnly) || a.write(kilo) != kilo.size() ||
+            !b.open(QIODevice::WriteOnly) || !b.resize(10LL << 30)) {
+            std::printf("no room for the files of the walk\n");
+            return 1;
+        }
+    }
+    f.startQuestion = std::make_unique<FromStart>();
+    if (f.zufallsvergleich) f.Zufallsvergleich();
+    for (const bool raster : {true, false}) {
+        if (raster)
+            f.Struktur();
+        else
+            f.Lauflänge();
+        if (raster) time(app, "Raster rebuilt alone (no file read)", reps, [&] { f.anzeige(); });
+        f.importFile(small);
+        const Figures one =
+            time(app, raster ? "Walk, 1 kB file (raster)" : "Walk, 1 kB file (Lauflänge)", reps,
+                 stepper(f, 0));
+        f.importFile(large);
+        const Figures ten = time(app,
+                                 raster ? "Walk, 10 GB sparse file (raster)"
+                                        : "Walk, 10 GB sparse file (Lauflänge)",
+                                 reps, stepper(f, 40LL << 30));
+        std::printf("%-40s median 10 GB / 1 kB: %.2f\n", "", ten.median / one.median);
+    }
     return 0;
 }

@@ -15,6 +15,8 @@ fi
 in_xvfb "$0" "$@"
 
 work=$(mktemp -d)
+# Settings of the round's own (the folder of the dialogs), in the folder it removes at the end.
+export XDG_CONFIG_HOME="$work/config"
 start_window "$build/strukton"
 trap 'stop_window; rm -rf "$work"' EXIT
 sleep 0.5

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStatusBar>
 
 namespace {
 
@@ -93,6 +94,7 @@ void Form1::buildControls() {
     buildCharts(client);
     buildReportAndInput(client);
     buildCreditAndThreshold(client);
+    buildStatusLine();
 }
 
 void Form1::buildRaster(QWidget* client) {
@@ -236,6 +238,19 @@ void Form1::buildCreditAndThreshold(QWidget* client) {
     connect(HScroll5, &QScrollBar::valueChanged, this, [this] { HScroll5_Change(); });
 }
 
+// Below the controls, so it covers none of them in any panel. It shows a file's name as it
+// is, never as markup, and never widens the window: a long name is shortened in the middle.
+void Form1::buildStatusLine() {
+    QStatusBar* line = statusBar();
+    line->setObjectName(QStringLiteral("statusLine"));
+    line->setSizeGripEnabled(false);
+    Stelle = named(new QLabel(line), "Stelle");
+    Stelle->setTextFormat(Qt::PlainText);
+    Stelle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    Stelle->setAccessibleName(QStringLiteral("Stelle in der Datei"));
+    line->addWidget(Stelle, 1);
+}
+
 void Form1::buildMenus() {
     QMenuBar* bar = menuBar();
     auto item = [this](QMenu* parent, QAction*& slot, const char* name, const QString& caption,
@@ -267,12 +282,40 @@ void Form1::buildMenus() {
     item(menu.Datei, menu.Laden, "Laden", QStringLiteral("&Laden"), &Form1::Laden);
     item(menu.Datei, menu.Importieren, "Importieren", QStringLiteral("&Importieren ..."),
          &Form1::Importieren);
+    // Walking through an imported file; on only while one is the source.
+    item(menu.Datei, menu.Gehe_zu, "Gehe_zu", QStringLiteral("&Gehe zu ..."), &Form1::Gehe_zu);
+    item(menu.Datei, menu.Nächster, "Nächster", QStringLiteral("Nä&chster Abschnitt"),
+         &Form1::Nächster);
+    item(menu.Datei, menu.Voriger, "Voriger", QStringLiteral("&Voriger Abschnitt"),
+         &Form1::Voriger);
+    item(menu.Datei, menu.Niedrigstes_Bit, "Niedrigstes_Bit",
+         QStringLiteral("Niedrigstes &Bit zuerst"), &Form1::Niedrigstes_Bit);
+    menu.Niedrigstes_Bit->setCheckable(true);
+    for (QAction* a : {menu.Gehe_zu, menu.Nächster, menu.Voriger, menu.Niedrigstes_Bit})
+        a->setEnabled(false);
     menu.Speichern = menu.Datei->addMenu(QStringLiteral("&Speichern"));
     menu.Speichern->setObjectName(QStringLiteral("Speichern"));
     item(menu.Speichern, menu.Daten, "Daten", QStringLiteral("&Daten"), &Form1::Daten);
     checkedItem(menu.Speichern, menu.Alles, "Alles", QStringLiteral("&Alle: Bild+Daten "),
                 &Form1::Alles);
     item(menu.Datei, menu.Ende, "Ende", QStringLiteral("E&nde"), &Form1::Ende);
+
+    // The keys every desktop program has, and those of the walk. They belong to the window, so
+    // they work wherever the keyboard is: none of them is a key the boxes or the scroll bars
+    // take for themselves.
+    const std::pair<QAction*, QKeySequence> keys[] = {
+        {menu.Laden, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {menu.Importieren, QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {menu.Gehe_zu, QKeySequence(Qt::CTRL | Qt::Key_G)},
+        {menu.Nächster, QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+        {menu.Voriger, QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+        {menu.Daten, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {menu.Ende, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    };
+    for (const auto& [action, key] : keys) {
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
 
     menu.Anlalyse = bar->addMenu(QStringLiteral("&Analyse"));
     menu.Anlalyse->setObjectName(QStringLiteral("Anlalyse"));
@@ -290,6 +333,8 @@ void Form1::buildMenus() {
     item(menu.Hilfe, menu.Über, "Über", QStringLiteral("&Über Strukton"), &Form1::Über);
     item(menu.Hilfe, menu.Ansichten, "Ansichten", QStringLiteral("&Ansichten erklärt"),
          &Form1::Ansichten);
+    menu.Ansichten->setShortcut(QKeySequence(Qt::Key_F1));
+    menu.Ansichten->setShortcutContext(Qt::WindowShortcut);
 
     // The views' items, from the view table, each before the item its row names.
     for (const ViewRow& row : viewTable()) {

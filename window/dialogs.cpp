@@ -1,23 +1,26 @@
 #include "dialogs.h"
 
 #include "core/numtext.h"
+#include "sources/filesource.h"
 #include "window/fileio.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QRadioButton>
 #include <QShortcut>
 #include <QVBoxLayout>
 
 QString inputNoticeTitle() {
     return QStringLiteral("Eingabe-Hinweis");
 }
+#include <functional>
 
 QString QtCommonDialog::qtFilter() const {
     // "Dateien (*.stk)|*.stk" becomes Qt's "Dateien (*.stk)"; a pair whose description
@@ -41,6 +44,47 @@ void reactivate(QWidget* owner) {
     if (!owner) return;
     owner->raise();
     owner->activateWindow();
+}
+
+// A position as typed: decimal or 0x hex, and within the range the question allows. A refusal
+// carries its reason; nothing typed is ever read as something else.
+struct Checked {
+    std::optional<long long> value;
+    QString reason;
+};
+
+Checked checkPosition(const QString& text, const std::function<QString(long long)>& outside) {
+    const PositionEntry entry = readPositionEntry(text.toStdString());
+    if (!entry.value) return {std::nullopt, QString::fromStdString(entry.reason)};
+    if (const QString why = outside(*entry.value); !why.isEmpty()) return {std::nullopt, why};
+    return {entry.value, {}};
+}
+
+QString grouped(long long value) {
+    return QString::fromStdString(groupedNumber(value));
+}
+
+// The line under a position box that says why an entry is not taken.
+QLabel* reasonLine(QWidget* dialog) {
+    auto* reason = new QLabel(dialog);
+    reason->setObjectName(QStringLiteral("reason"));
+    reason->setTextFormat(Qt::PlainText);
+    reason->setWordWrap(true);
+    return reason;
+}
+
+// OK is on only while the box holds a position that is taken; the reason line follows. The
+// answer is the check again when something else changes the meaning of the box.
+std::function<void()> followEntry(QLineEdit* box, QLabel* reason, QPushButton* ok,
+                                  const std::function<Checked()>& check) {
+    auto update = [reason, ok, check] {
+        const Checked c = check();
+        ok->setEnabled(c.value.has_value());
+        reason->setText(c.reason);
+    };
+    QObject::connect(box, &QLineEdit::textChanged, ok, update);
+    update();
+    return update;
 }
 
 } // namespace
@@ -107,9 +151,8 @@ std::optional<long long> QtStartQuestion::askStart(const QString& fileName, long
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* box = new QLineEdit(QStringLiteral("0"), &dialog);
     box->setObjectName(QStringLiteral("start"));
-    box->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,18}")), box));
     box->selectAll();
+    auto* reason = reasonLine(&dialog);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->setText(QStringLiteral("&Übernehmen"));
@@ -117,15 +160,15 @@ std::optional<long long> QtStartQuestion::askStart(const QString& fileName, long
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
-    // Only a start from which 4001 symbols can be taken is accepted.
-    auto value = [box, last]() -> std::optional<long long> {
-        bool fine = false;
-        const long long v = box->text().toLongLong(&fine);
-        if (!fine || v < 0 || v > last) return std::nullopt;
-        return v;
+    // Only a start from which 4001 symbols can be taken is accepted, decimal or 0x hex.
+    auto check = [box, last] {
+        return checkPosition(box->text(), [last](long long v) {
+            return v > last ? QStringLiteral("Möglich sind 0 bis%1.")
+                                  .arg(QString::fromStdString(numText(static_cast<double>(last))))
+                            : QString();
+        });
     };
-    QObject::connect(box, &QLineEdit::textChanged, ok,
-                     [ok, value] { ok->setEnabled(value().has_value()); });
+    followEntry(box, reason, ok, check);
 
     auto* form = new QFormLayout;
     auto* caption = new QLabel(QStringLiteral("&Start ="), &dialog);
@@ -134,10 +177,81 @@ std::optional<long long> QtStartQuestion::askStart(const QString& fileName, long
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(text);
     layout->addLayout(form);
+    layout->addWidget(reason);
     layout->addWidget(buttons);
 
     const bool accepted = dialog.exec() == QDialog::Accepted;
     reactivate(owner_);
     if (!accepted) return std::nullopt;
-    return value();
+    return check().value;
+}
+
+std::optional<long long> QtPositionQuestion::askPosition(const PositionAsk& ask) {
+    QDialog dialog(owner_);
+    dialog.setObjectName(QStringLiteral("positionQuestion"));
+    dialog.setWindowTitle(QStringLiteral("Gehe zu"));
+    const QString size =
+        ask.bytes > 0 ? QStringLiteral(" (%1 Byte)").arg(grouped(ask.bytes)) : QString();
+    auto* text = new QLabel(QStringLiteral("Die Datei %1 hält %2 Zeichen%3.\n"
+                                           "Ab welcher Stelle nimmt die Folge ihre 4001 Zeichen?\n"
+                                           "Ab %4 sind es die letzten 4001 der Datei.")
+                                .arg(QDir::toNativeSeparators(ask.fileName), grouped(ask.symbols),
+                                     size, grouped(ask.last)),
+                            &dialog);
+    text->setTextFormat(Qt::PlainText);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* box = new QLineEdit(QString::number(ask.current), &dialog);
+    box->setObjectName(QStringLiteral("position"));
+    box->setToolTip(QStringLiteral("Dezimal oder hexadezimal mit 0x davor, etwa 0x4000"));
+    box->selectAll();
+    auto* inSymbols = new QRadioButton(QStringLiteral("&Zeichen"), &dialog);
+    inSymbols->setObjectName(QStringLiteral("Zeichen"));
+    inSymbols->setChecked(true);
+    auto* inBytes = new QRadioButton(QStringLiteral("&Byte"), &dialog);
+    inBytes->setObjectName(QStringLiteral("Byte"));
+    // A 0/1 text has one symbol a digit, so a byte is no measure of it.
+    inBytes->setEnabled(ask.bytes > 0);
+    auto* reason = reasonLine(&dialog);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setText(QStringLiteral("&Übernehmen"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Abbrechen"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    // Any place inside the file is taken; one behind the last start shows the last 4001.
+    auto check = [box, inBytes, ask]() -> Checked {
+        const bool bytes = inBytes->isChecked();
+        Checked c = checkPosition(box->text(), [&](long long v) {
+            const long long end = bytes ? ask.bytes : ask.symbols;
+            if (v < end) return QString();
+            return QStringLiteral("Die Datei hält nur %1 %2; möglich sind 0 bis %3.")
+                .arg(grouped(end), bytes ? QStringLiteral("Byte") : QStringLiteral("Zeichen"),
+                     grouped(end - 1));
+        });
+        if (c.value && bytes) *c.value *= 8;
+        return c;
+    };
+    const auto recheck = followEntry(box, reason, ok, check);
+    QObject::connect(inBytes, &QRadioButton::toggled, ok, recheck);
+
+    auto* units = new QHBoxLayout;
+    units->addWidget(inSymbols);
+    units->addWidget(inBytes);
+    units->addStretch();
+    auto* form = new QFormLayout;
+    auto* caption = new QLabel(QStringLiteral("&Stelle ="), &dialog);
+    caption->setBuddy(box);
+    form->addRow(caption, box);
+    form->addRow(QString(), units);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(text);
+    layout->addLayout(form);
+    layout->addWidget(reason);
+    layout->addWidget(buttons);
+
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    reactivate(owner_);
+    if (!accepted) return std::nullopt;
+    return check().value;
 }

@@ -43,6 +43,23 @@ class StartQuestion {
                                               bool atLeast, long long last) = 0;
 };
 
+// The question of "Gehe zu": from which of the imported file's symbols the cells begin, the
+// current position proposed. The answer is a symbol from 0 to `symbols` - 1, also when the
+// user gave it in bytes (only offered for a file of bytes, `bytes` > 0); nothing when the
+// user cancels.
+struct PositionAsk {
+    QString fileName;
+    long long current = 0;
+    long long symbols = 0;
+    long long last = 0;  // the last position from which 4001 symbols can be taken
+    long long bytes = 0; // the file's size for a file of bytes, 0 for a 0/1 text
+};
+class PositionQuestion {
+  public:
+    virtual ~PositionQuestion() = default;
+    virtual std::optional<long long> askPosition(const PositionAsk& ask) = 0;
+};
+
 // The real ones, on Qt's dialogs.
 class QtCommonDialog : public CommonDialog {
   public:
@@ -70,6 +87,15 @@ class QtStartQuestion : public StartQuestion {
     explicit QtStartQuestion(QWidget* owner) : owner_(owner) {}
     std::optional<long long> askStart(const QString& fileName, long long total, bool atLeast,
                                       long long last) override;
+
+  private:
+    QWidget* owner_;
+};
+
+class QtPositionQuestion : public PositionQuestion {
+  public:
+    explicit QtPositionQuestion(QWidget* owner) : owner_(owner) {}
+    std::optional<long long> askPosition(const PositionAsk& ask) override;
 
   private:
     QWidget* owner_;

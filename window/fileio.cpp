@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -192,8 +193,9 @@ FilePart readFilePart(const QString& name, long long offset, std::size_t length)
         }
         if (n == 0) {
             // The end came first: the file is as long as what was read, whatever its size said
-            // (files of the kernel report 4096 or 0 bytes whatever they hold).
-            out.size = offset + static_cast<long long>(got);
+            // (files of the kernel report 4096 or 0 bytes whatever they hold); a read that
+            // found nothing behind `offset` says only that the file ends there or before.
+            out.size = got > 0 ? offset + static_cast<long long>(got) : std::min(out.size, offset);
             break;
         }
         got += static_cast<std::size_t>(n);
@@ -321,4 +323,11 @@ QByteArray fileNameBytes(const QString& name) {
     }
     // Every other name as Qt spells it, in the system's encoding.
     return kept ? bytes : QFile::encodeName(name);
+}
+
+FileReader fileReader(const QString& name) {
+    return [name](long long offset, std::size_t length) {
+        FilePart part = readFilePart(name, offset, length);
+        return FileBytes{static_cast<int>(part.refused), std::move(part.bytes), part.size};
+    };
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sources/filesource.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -70,3 +72,7 @@ QByteArray fileNameBytes(const QString& name);
 // The title of every message about a file, and a file's name as the message shows it.
 QString fileNoticeTitle();
 QString shownFileName(const QString& name);
+
+// The file's bounded reads as an imported file's source reads them: a refusal comes back as
+// its FileRefusal.
+FileReader fileReader(const QString& name);

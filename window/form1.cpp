@@ -16,6 +16,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     CommonDialog2 = std::make_unique<QtCommonDialog>(this);
     msgBox = std::make_unique<QtMsgBox>(this);
     startQuestion = std::make_unique<QtStartQuestion>(this);
+    positionQuestion = std::make_unique<QtPositionQuestion>(this);
+    restoreSettings();
     acceptFileDrops();
     form_Load();
 }

@@ -2,6 +2,7 @@
 
 #include "core/cells.h"
 #include "core/tag.h"
+#include "sources/filesource.h"
 #include "sources/random.h"
 #include "views/chance.h"
 #include "views/widths.h"
@@ -30,6 +31,7 @@ class ChartCanvas;
 class ClickLabel;
 class CommonDialog;
 class MsgBox;
+class PositionQuestion;
 class StartQuestion;
 
 // The one window of the program. It owns every field and control under the names the
@@ -64,6 +66,9 @@ class Form1 : public QMainWindow {
     bool zufallsvergleich = false;
     // The p of the comparison that ends the report in Text5; nothing when it has none.
     std::optional<double> reportP;
+    // The imported file while it is the source of the sequence, with the place the cells
+    // stand in it (window/commands/walk.cpp); nothing for every other source.
+    std::optional<FileSource> importSource;
 
     // ---- controls (window/controls.cpp; objectName equal to the member name) ----
     QPlainTextEdit* zeigstr = nullptr;
@@ -88,11 +93,16 @@ class Form1 : public QMainWindow {
     QLabel* Label5 = nullptr;
     QLineEdit* Text6 = nullptr;
     QScrollBar* HScroll5 = nullptr;
+    // The status line below the controls: which file, where and in which bit order, while
+    // the source is an imported file; empty otherwise.
+    QLabel* Stelle = nullptr;
     // The file dialog and the message box are interfaces so tests can script the answers.
     std::unique_ptr<CommonDialog> CommonDialog2;
     std::unique_ptr<MsgBox> msgBox;
     // The question from which symbol an import starts (window/commands/import.cpp).
     std::unique_ptr<StartQuestion> startQuestion;
+    // The question of "Gehe zu" (window/commands/walk.cpp).
+    std::unique_ptr<PositionQuestion> positionQuestion;
 
     // Menus and their items (window/controls.cpp); the actions carry the command names as
     // objectName.
@@ -111,6 +121,10 @@ class Form1 : public QMainWindow {
         QAction* A_zeichen = nullptr;
         QAction* Laden = nullptr;
         QAction* Importieren = nullptr;
+        QAction* Gehe_zu = nullptr;
+        QAction* Nächster = nullptr;
+        QAction* Voriger = nullptr;
+        QAction* Niedrigstes_Bit = nullptr;
         QAction* Daten = nullptr;
         QAction* Alles = nullptr;
         QAction* Ende = nullptr;
@@ -225,6 +239,25 @@ class Form1 : public QMainWindow {
     // The local file among dropped things, or an empty name.
     static QString droppedFile(const QMimeData* data);
 
+    // ---- walking through an imported file (window/commands/walk.cpp) ----
+    void Gehe_zu();
+    void Nächster();
+    void Voriger();
+    void Niedrigstes_Bit();
+    // The cells from `position` (clamped) in that bit order; a file that has gone or shrunk
+    // says so and leaves the sequence as it was. True when the cells were read.
+    bool moveImport(long long position, BitOrder order);
+    // The imported file becomes the source, or (nothing) stops being it: the status line and
+    // the items of the walk follow.
+    void setImportSource(std::optional<FileSource> source);
+    void showImportSource();
+    // The imported file's name as the program opened it.
+    QString importName() const;
+    // The bit order an import takes: the check item's, remembered across starts.
+    BitOrder chosenBitOrder() const;
+    // The folder of a file chosen in a dialog becomes the one the next start opens in.
+    void rememberFolder(const QString& file);
+
     // ---- the help menu (window/commands/help.cpp) ----
     void Über();
     void Ansichten();
@@ -258,7 +291,10 @@ class Form1 : public QMainWindow {
     void buildCharts(QWidget* client);
     void buildReportAndInput(QWidget* client);
     void buildCreditAndThreshold(QWidget* client);
+    void buildStatusLine();
     void buildMenus();
+    // The bit order and the folder of the last start (window/commands/walk.cpp).
+    void restoreSettings();
     void acceptFileDrops(); // window/commands/import.cpp
 
     // The random source's one series for the whole run of the program (window/commands/random.cpp).

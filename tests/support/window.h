@@ -1,7 +1,7 @@
 #pragma once
 
 // What window tests share: choosing a menu command as the user does, and a file dialog,
-// message box and start question whose answers the test gives in advance.
+// message box, start question and "Gehe zu" question whose answers the test gives in advance.
 
 #include "window/dialogs.h"
 #include "window/form1.h"
@@ -99,22 +99,40 @@ class ScriptedStart : public StartQuestion {
     }
 };
 
+// The question of "Gehe zu": a symbol, or nothing for a cancel.
+class ScriptedPosition : public PositionQuestion {
+  public:
+    std::deque<std::optional<long long>> answers;
+    std::vector<PositionAsk> calls;
+
+    std::optional<long long> askPosition(const PositionAsk& ask) override {
+        calls.push_back(ask);
+        if (answers.empty()) return std::nullopt;
+        const std::optional<long long> a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
 struct Scripts {
     ScriptedDialog* dialog;
     ScriptedMsgBox* box;
     ScriptedStart* start;
+    ScriptedPosition* position;
 };
 
-// Puts a scripted file dialog, message box and start question into the window; the window
-// owns them.
+// Puts a scripted file dialog, message box, start question and "Gehe zu" question into the
+// window; the window owns them.
 inline Scripts script(Form1& f) {
     auto dialog = std::make_unique<ScriptedDialog>();
     auto box = std::make_unique<ScriptedMsgBox>();
     auto start = std::make_unique<ScriptedStart>();
-    Scripts s{dialog.get(), box.get(), start.get()};
+    auto position = std::make_unique<ScriptedPosition>();
+    Scripts s{dialog.get(), box.get(), start.get(), position.get()};
     f.CommonDialog2 = std::move(dialog);
     f.msgBox = std::move(box);
     f.startQuestion = std::move(start);
+    f.positionQuestion = std::move(position);
     return s;
 }
 

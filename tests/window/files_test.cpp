@@ -231,6 +231,10 @@ void FilesTest::overwriteLoop_data() {
         << QStringList{"old.stk", "-"} << QList<bool>{false} << "" << true << QStringList{};
     QTest::newRow("No, then a new name") << QStringList{"old.stk", "new.stk"} << QList<bool>{false}
                                          << "new.stk" << true << QStringList{"new.stk"};
+    // Typed without a suffix, the name is the data file's, and that one exists.
+    QTest::newRow("no suffix, No, then Yes")
+        << QStringList{"old", "old"} << QList<bool>{false, true} << "old.stk" << false
+        << QStringList{"old.stk"};
     QTest::newRow("No three times, then Yes")
         << QStringList{"old.stk", "old.stk", "old.stk", "old.stk"}
         << QList<bool>{false, false, false, true} << "old.stk" << false << QStringList{"old.stk"};
@@ -509,15 +513,27 @@ void FilesTest::roundTrip() {
 // ---- Alles ----
 
 void FilesTest::allesWritesFramedBitmap_data() {
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("data");
     QTest::addColumn<QString>("picture");
     QTest::newRow(".stk") << "chart.stk"
+                          << "chart.stk"
                           << "chart.bmp";
-    QTest::newRow("five letters, no extension") << "abcde"
-                                                << "abbmp";
+    // A name typed without a suffix becomes a data file's, and the picture lands beside it.
+    QTest::newRow("no suffix") << "out-knot"
+                               << "out-knot.stk"
+                               << "out-knot.bmp";
+    QTest::newRow("ending in a point") << "abcde."
+                                       << "abcde.stk"
+                                       << "abcde.bmp";
+    // Any other suffix is the user's choice, and the picture replaces its last three letters.
+    QTest::newRow("another suffix") << "chart.data"
+                                    << "chart.data"
+                                    << "chart.dbmp";
 }
 
 void FilesTest::allesWritesFramedBitmap() {
+    QFETCH(QString, typed);
     QFETCH(QString, data);
     QFETCH(QString, picture);
     QTemporaryDir dir;
@@ -527,10 +543,14 @@ void FilesTest::allesWritesFramedBitmap() {
     const QRgb red = 0xFF8080;
     f.Picture1->clear();
     f.Picture1->fillBox(0.1f, 0.1f, 0.9f, 0.9f, red);
-    s.dialog->answers = {dir.filePath(data)};
+    s.dialog->answers = {dir.filePath(typed)};
     f.Alles();
 
     QVERIFY(s.box->told.isEmpty());
+    QCOMPARE(f.fileName, dir.filePath(data));
+    QStringList both{data, picture};
+    both.sort();
+    QCOMPARE(filesIn(dir), both);
     QVERIFY(holdsCells(readAll(dir.filePath(data)), f.cells));
     QCOMPARE(f.Picture1->fillStyle(), FillStyle::solid);
     const auto& frame = f.Picture1->operations().back();

@@ -619,6 +619,14 @@ void ImportTest::startDialog_data() {
     QTest::newRow("beyond the last")
         << "1000" << false << true << std::optional<long long>{} << false;
     QTest::newRow("cancelled") << "5" << true << true << std::optional<long long>{} << false;
+    // Hex as in Gehe zu; never a digit picked out of it.
+    QTest::newRow("hex") << "0x1F" << true << false << std::optional<long long>(31) << false;
+    QTest::newRow("hex, the last start")
+        << "0x3e7" << true << false << std::optional<long long>(999) << false;
+    QTest::newRow("hex beyond the last")
+        << "0x3E8" << false << true << std::optional<long long>{} << false;
+    QTest::newRow("0x alone") << "0x" << false << true << std::optional<long long>{} << false;
+    QTest::newRow("a letter") << "1a" << false << true << std::optional<long long>{} << false;
 }
 
 void ImportTest::startDialog() {
@@ -645,6 +653,8 @@ void ImportTest::startDialog() {
         }
         QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
         okState = ok->isEnabled();
+        // A refused entry says why, under the box.
+        QCOMPARE(dialog->findChild<QLabel*>("reason")->text().isEmpty(), okState);
         if (escape)
             QTest::keyClick(dialog, Qt::Key_Escape);
         else

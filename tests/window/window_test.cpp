@@ -142,7 +142,8 @@ void WindowTest::menusInOrder() {
     QCOMPARE(top, QStringList({"&Datei", "&Analyse", "&Suche", "&Hilfe"}));
     QCOMPARE(actionCaptions(f.menu.Datei),
              QStringList({"&Aerocibo", "&Zufall", "&Eingabe", "&Laden", "&Importieren ...",
-                          "&Speichern", "E&nde"}));
+                          "&Gehe zu ...", "Nä&chster Abschnitt", "&Voriger Abschnitt",
+                          "Niedrigstes &Bit zuerst", "&Speichern", "E&nde"}));
     QCOMPARE(actionCaptions(f.menu.Eingabe),
              QStringList({"&0-1-Werte", "&Zahlen 0-9", "&Texte", "&Alle Zeichen"}));
     QCOMPARE(actionCaptions(f.menu.Speichern), QStringList({"&Daten", "&Alle: Bild+Daten "}));

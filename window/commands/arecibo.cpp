@@ -14,6 +14,7 @@ void Form1::Aerocibo() {
     if (!(Auswahl == sourceTag::arecibo)) {
         decodeArecibo(areciboHex, cells);
         Auswahl = sourceTag::arecibo;
+        setImportSource(std::nullopt);
     }
     // The raster view also brings back its panel, which an input panel may have hidden.
     if (Anzeige == viewTag::raster && zeigstr->isHidden()) Struktur();

@@ -33,7 +33,14 @@ Saved saveData(Form1& f) {
         f.CommonDialog2->Filter = QStringLiteral("Dateien (*.stk)|*.stk");
         f.CommonDialog2->FilterIndex = 1;
         if (!f.CommonDialog2->ShowSave()) return declined ? Saved::declined : Saved::cancelled;
+        // A name typed without a suffix becomes a data file's, so that the picture of
+        // Alles, named by replacing the last three characters, lands beside it.
+        if (QFileInfo(f.CommonDialog2->FileName).suffix().isEmpty())
+            f.CommonDialog2->FileName += f.CommonDialog2->FileName.endsWith('.')
+                                             ? QStringLiteral("stk")
+                                             : QStringLiteral(".stk");
         const QString chosen = f.CommonDialog2->FileName;
+        f.rememberFolder(chosen);
         // A declined name is not the known one: Alles must not put a picture beside it.
         if (!QFileInfo(chosen).isFile() ||
             f.msgBox->askYesNo(overwriteQuestion(), fileNoticeTitle())) {
@@ -113,6 +120,7 @@ void Form1::Laden() {
     CommonDialog2->Filter = QStringLiteral("(*.stk)|*.stk");
     if (!CommonDialog2->ShowOpen()) return;
     fileName = CommonDialog2->FileName;
+    rememberFolder(fileName);
     // A failed load is silent and changes nothing but fileName.
     const auto start = readFileStart(fileName, loadLimit);
     if (!start) return;
@@ -120,6 +128,7 @@ void Form1::Laden() {
     if (!loaded) return;
     cells = loaded->cells;
     Auswahl = loaded->auswahl;
+    setImportSource(std::nullopt);
     kennen();
 }
 

@@ -46,11 +46,13 @@ const Paragraph ownFiles = {
     "Eigene Dateien (Datei › Importieren ...)",
     "Importieren liest jede Datei. Enthält sie nur die Ziffern 0 und 1 und Leerraum, ist jede "
     "Ziffer ein Symbol; jede andere Datei gibt für jedes Byte 8 Symbole, das höchste Bit "
-    "zuerst, ein gesetztes Bit ist eine 1. Hat die Datei mehr als 4001 Symbole, fragt das "
-    "Programm, ab welchem es sie nimmt; hat sie weniger, wiederholen sie sich, bis 4001 "
-    "beisammen sind. Die Ansicht bleibt dieselbe und zeigt die neue Folge. Eine Datei kann man "
-    "auch auf das Fenster ziehen oder beim Start angeben; eine Strukton-Datei (*.stk) wird "
-    "dann wie mit Laden geöffnet."};
+    "zuerst (mit „Niedrigstes Bit zuerst“ das niedrigste), ein gesetztes Bit ist eine 1. Hat "
+    "die Datei mehr als 4001 Symbole, fragt das Programm, ab welchem es sie nimmt; hat sie "
+    "weniger, wiederholen sie sich, bis 4001 beisammen sind. Die Ansicht bleibt dieselbe und "
+    "zeigt die neue Folge. Mit „Nächster Abschnitt“ (Strg+Bild ab), „Voriger Abschnitt“ "
+    "(Strg+Bild auf) und „Gehe zu“ (Strg+G) wandert die Folge durch die Datei; die Zeile am "
+    "Fuß des Fensters zeigt, wo sie steht. Eine Datei kann man auch auf das Fenster ziehen "
+    "oder beim Start angeben; eine Strukton-Datei (*.stk) wird dann wie mit Laden geöffnet."};
 
 } // namespace
 

@@ -7,11 +7,13 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
 
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -22,10 +24,6 @@ void takeAsCopy(QDropEvent* event) {
     event->accept();
 }
 
-// A binary file shows itself within its first few kilobytes; only a file that is 0/1 text
-// so far is scanned on up to importScanLimit.
-constexpr std::size_t firstLook = std::size_t{64} << 10;
-
 } // namespace
 
 void Form1::Importieren() {
@@ -33,6 +31,7 @@ void Form1::Importieren() {
     CommonDialog2->FilterIndex = 1;
     if (!CommonDialog2->ShowOpen()) return;
     const QString name = CommonDialog2->FileName;
+    rememberFolder(name);
     // The dialogs go on in the file's folder, but the next save must not propose to write
     // over the imported file.
     CommonDialog2->FileName = QFileInfo(name).absolutePath();
@@ -49,19 +48,10 @@ void Form1::importFile(const QString& name) {
             fileNoticeTitle());
     };
 
-    FilePart head = readFilePart(name, 0, firstLook);
-    if (head.refused != FileRefusal::none) return refuse(refusalText(head.refused));
-    ImportScan scan = scanImport(head.bytes, head.size);
-    if (scan.form == ImportForm::digits || scan.problem == ImportProblem::noDigit) {
-        const std::size_t looked = head.bytes.size();
-        if (head.size > static_cast<long long>(looked)) {
-            const FilePart rest =
-                readFilePart(name, static_cast<long long>(looked), importScanLimit - looked);
-            if (rest.refused != FileRefusal::none) return refuse(refusalText(rest.refused));
-            head.bytes += rest.bytes;
-            scan = scanImport(head.bytes, rest.size);
-        }
-    }
+    const FileReader read = fileReader(name);
+    const FileLook look = lookAtFile(read);
+    if (look.refused != 0) return refuse(refusalText(static_cast<FileRefusal>(look.refused)));
+    const ImportScan& scan = look.scan;
     if (scan.problem == ImportProblem::empty) return refuse(QStringLiteral("Sie ist leer."));
     if (scan.problem == ImportProblem::noDigit)
         return refuse(
@@ -77,23 +67,24 @@ void Form1::importFile(const QString& name) {
         start = *answer;
     }
 
-    // Only the bytes that hold the symbols taken are read, wherever they lie in the file.
-    const ImportRange range = importRange(scan, start);
-    FilePart part;
-    std::string_view bytes = head.bytes;
-    if (range.offset + static_cast<long long>(range.length) <=
-        static_cast<long long>(head.bytes.size())) {
-        bytes = bytes.substr(static_cast<std::size_t>(range.offset), range.length);
-    } else {
-        part = readFilePart(name, range.offset, range.length);
-        if (part.refused != FileRefusal::none) return refuse(refusalText(part.refused));
-        bytes = part.bytes;
-    }
-    const auto taken = importCells(scan, bytes, start);
-    if (!taken) return refuse(QStringLiteral("Sie hat sich beim Lesen verändert."));
+    // Only the bytes that hold the symbols taken are read, wherever they lie in the file;
+    // those the look has read already are not read again.
+    FileSource source =
+        fileSource(QFile::encodeName(name).toStdString(), look, chosenBitOrder(), start);
+    const CellsRead got = readCells(source, [&](long long offset, std::size_t length) {
+        if (offset + static_cast<long long>(length) <= static_cast<long long>(look.head.size()))
+            return FileBytes{0, look.head.substr(static_cast<std::size_t>(offset), length),
+                             scan.fileSize};
+        return read(offset, length);
+    });
+    if (got.fault == ReadFault::refused)
+        return refuse(refusalText(static_cast<FileRefusal>(got.refused)));
+    if (got.fault != ReadFault::none)
+        return refuse(QStringLiteral("Sie hat sich beim Lesen verändert."));
 
-    cells = *taken;
+    cells = got.cells;
     Auswahl = sourceTag::imported;
+    setImportSource(std::move(source));
     kennen();
 }
 
@@ -116,6 +107,7 @@ void Form1::openFile(const QString& name) {
     CommonDialog2->FileName = name;
     cells = loaded->cells;
     Auswahl = loaded->auswahl;
+    setImportSource(std::nullopt);
     kennen();
 }
 

@@ -26,5 +26,6 @@ void Form1::HScroll5_Change() {
     const double p = v / 100.0;
     for (std::uint8_t& cell : cells)
         cell = static_cast<double>(randomSeries.next()) < p ? codeOne : codeZero;
+    setImportSource(std::nullopt);
     kennen();
 }

@@ -99,6 +99,7 @@ void Form1::Label6_Click() {
         muster = std::move(*made);
     } else {
         Auswahl = sourceTag::typed;
+        setImportSource(std::nullopt);
         if (inputMode == 1)
             period = storeBits(typed, cells);
         else
