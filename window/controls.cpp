@@ -87,6 +87,7 @@ void Form1::buildControls() {
     buildCharts(client);
     buildReportAndInput(client);
     buildCreditAndThreshold(client);
+    buildPicture(client);
 }
 
 void Form1::buildRaster(QWidget* client) {
@@ -245,6 +246,8 @@ void Form1::buildMenus() {
     item(menu.Speichern, menu.Daten, "Daten", QStringLiteral("&Daten"), &Form1::Daten);
     checkedItem(menu.Speichern, menu.Alles, "Alles", QStringLiteral("&Alle: Bild+Daten "),
                 &Form1::Alles);
+    item(menu.Speichern, menu.Bild_png, "Bild_png", QStringLiteral("Bild als &PNG ..."),
+         &Form1::Bild_png);
     item(menu.Datei, menu.Ende, "Ende", QStringLiteral("E&nde"), &Form1::Ende);
 
     menu.Anlalyse = bar->addMenu(QStringLiteral("&Analyse"));
@@ -261,6 +264,7 @@ void Form1::buildMenus() {
     item(menu.Anlalyse, menu.Zufallsvergleich, "Zufallsvergleich",
          QStringLiteral("&Zufallsvergleich"), &Form1::Zufallsvergleich);
     menu.Zufallsvergleich->setCheckable(true);
+    item(menu.Anlalyse, menu.Bild, "Bild", QStringLiteral("&Bild"), &Form1::Bild);
 
     menu.Suche = bar->addMenu(QStringLiteral("&Suche"));
     menu.Suche->setObjectName(QStringLiteral("Suche"));

@@ -20,30 +20,58 @@
 // beside the old one and takes its place only once every byte has reached the disk.
 // The file is opened unbuffered so that each write reports its own failure (a full disk
 // shows up here, not in a flush whose error could go unnoticed).
-bool writeWhole(const QString& name, const QByteArray& bytes) {
+namespace {
+
+// Why a file cannot be created under that name, in the words of the file messages.
+QString openFailure(const QString& name) {
+    const QFileInfo info(name);
+    if (info.isDir()) return QStringLiteral("Unter diesem Namen steht ein Ordner.");
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.exists())
+        return QStringLiteral("Den Ordner %1 gibt es nicht.")
+            .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    if (!folder.isDir())
+        return QStringLiteral("%1 ist kein Ordner.")
+            .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    if (info.exists() && !info.isWritable())
+        return QStringLiteral("Die vorhandene Datei ist schreibgeschützt.");
+    return QStringLiteral("In diesem Ordner darf nicht geschrieben werden.");
+}
+
+} // namespace
+
+bool writeWhole(const QString& name, const QByteArray& bytes, QString* why) {
+    auto failed = [why](const QString& reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    // Whatever went wrong while writing, the old file has not been touched.
+    const QString writeFailure =
+        QStringLiteral("Beim Schreiben trat ein Fehler auf (ist der Datenträger voll?). Eine "
+                       "vorhandene Datei dieses Namens ist unverändert.");
     QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(openFailure(name));
     qint64 done = 0;
     while (done < bytes.size()) {
         const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
         if (n <= 0) {
             file.cancelWriting();
-            return false;
+            return failed(writeFailure);
         }
         done += n;
     }
     if (!file.flush()) {
         file.cancelWriting();
-        return false;
+        return failed(writeFailure);
     }
 #ifdef Q_OS_UNIX
     // A file system may report a lost write only when the data are forced out.
     if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != ENOTSUP) {
         file.cancelWriting();
-        return false;
+        return failed(writeFailure);
     }
 #endif
-    return file.commit();
+    return file.commit() || failed(writeFailure);
 }
 
 bool writePicture(const QString& name, const QImage& image) {

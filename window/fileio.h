@@ -10,8 +10,8 @@ class QByteArray;
 class QImage;
 
 // Writes the whole of `bytes` under `name`, or nothing at all: the old file is replaced
-// only once the new one is complete.
-bool writeWhole(const QString& name, const QByteArray& bytes);
+// only once the new one is complete. On a failure `why` gets the reason, for the message.
+bool writeWhole(const QString& name, const QByteArray& bytes, QString* why = nullptr);
 
 // The picture as a BMP file, written whole like the data file.
 bool writePicture(const QString& name, const QImage& image);

@@ -4,6 +4,7 @@
 #include "core/tag.h"
 #include "sources/random.h"
 #include "views/chance.h"
+#include "views/picture.h"
 #include "views/widths.h"
 // The commands place controls in twips and fill boxes through these two small units.
 #include "window/textedge.h"
@@ -19,6 +20,7 @@
 #include <vector>
 
 class QAction;
+class QCheckBox;
 class QDialog;
 class QLabel;
 class QLineEdit;
@@ -26,10 +28,13 @@ class QMenu;
 class QMimeData;
 class QPlainTextEdit;
 class QScrollBar;
+class QSpinBox;
+class QImage;
 class ChartCanvas;
 class ClickLabel;
 class CommonDialog;
 class MsgBox;
+class PictureBox;
 class StartQuestion;
 
 // The one window of the program. It owns every field and control under the names the
@@ -88,6 +93,12 @@ class Form1 : public QMainWindow {
     QLabel* Label5 = nullptr;
     QLineEdit* Text6 = nullptr;
     QScrollBar* HScroll5 = nullptr;
+    // The picture view's box and its switches (window/commands/picture.cpp).
+    PictureBox* Picture4 = nullptr;
+    QLabel* Label7 = nullptr; // "Zoom ="
+    QSpinBox* Zoom1 = nullptr;
+    QCheckBox* Check1 = nullptr; // "Umkehren"
+    QCheckBox* Check2 = nullptr; // "Kopfüber"
     // The file dialog and the message box are interfaces so tests can script the answers.
     std::unique_ptr<CommonDialog> CommonDialog2;
     std::unique_ptr<MsgBox> msgBox;
@@ -125,6 +136,8 @@ class Form1 : public QMainWindow {
         QAction* Über = nullptr;
         QAction* Ansichten = nullptr;
         QAction* Breite_suchen = nullptr;
+        QAction* Bild = nullptr;
+        QAction* Bild_png = nullptr;
     } menu;
 
     // ---- start-up, dispatch and the end (window/form1.cpp) ----
@@ -138,6 +151,7 @@ class Form1 : public QMainWindow {
     void correlationPanel();
     void patternPanel();
     void widthPanel();
+    void bildPanel();
     void setLabel2(const QString& caption); // and the names screen readers give its boxes
     void HScroll1_Change();
     void HScroll2_Change();
@@ -200,6 +214,31 @@ class Form1 : public QMainWindow {
     void compareMuster(const PatternWant& want, const PatternCounts& counts);
     void compareWidths(const WidthChartScale& scale);
 
+    // ---- the picture view, its export and its copy (window/commands/picture.cpp) ----
+    void Bild();
+    void bildRefresh(); // what kennen runs: the panel back if another hid it, the picture anew
+    // The picture view at width w, its zoom fitted, as Bild and "Breite =" would give it.
+    void showPictureAt(int w);
+    void showPicture();
+    void pictureControls(bool shown); // the box, the zoom and the two switches
+    void Bild_png();
+    void copyPicture();
+    // What Bild_png writes and Ctrl+C copies: in the picture view exactly its cells, in a
+    // chart view the chart as shown; a null image in a view without either.
+    QImage shownPicture() const;
+    // Where the picture comes from. For the program's own sources it is the cells from
+    // `start` on; a longer source kept by the window (a file walked through) answers these
+    // instead: the whole picture's layout, its symbols, the analysed cells to frame, and
+    // whether the box is a window on it (zoom filling the box across, export of the rows in
+    // view, the vertical scroll moving the position).
+    PictureLayout pictureLayout() const;
+    std::vector<std::uint8_t> pictureSymbols(long long first, std::size_t count) const;
+    std::optional<SymbolRange> pictureFrame() const;
+    bool pictureWalks() const;
+    void Picture4_Scroll(long long topRow);
+    void Picture4_MouseMove(std::optional<PictureCell> cell);
+    void Picture4_Click(const PictureCell& cell);
+
     // ---- the data file and the picture (window/commands/files.cpp) ----
     void Daten();
     void Laden();
@@ -248,6 +287,7 @@ class Form1 : public QMainWindow {
     void buildCharts(QWidget* client);
     void buildReportAndInput(QWidget* client);
     void buildCreditAndThreshold(QWidget* client);
+    void buildPicture(QWidget* client); // window/commands/picture.cpp
     void buildMenus();
     void acceptFileDrops(); // window/commands/import.cpp
 

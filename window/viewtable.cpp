@@ -14,6 +14,8 @@ const ViewRow rows[] = {
      false},
     {viewTag::autocorrelation, "Autokorrelation", &Form1::Autokorrelation, &Form1::Autokorrelation,
      true, true, false},
+    // Its report is a short description of the picture: which cells, how many lines.
+    {viewTag::picture, "Bild", &Form1::Bild, &Form1::bildRefresh, true, true, false},
     // The pattern view is redrawn only by a new search, never by a refresh.
     {viewTag::pattern, "Muster", &Form1::Muster, nullptr, false, false, false},
     {viewTag::widths, "Breite_suchen", &Form1::Breite_suchen, &Form1::Breite_suchen, true, false,

@@ -145,10 +145,11 @@ void WindowTest::menusInOrder() {
                           "&Speichern", "E&nde"}));
     QCOMPARE(actionCaptions(f.menu.Eingabe),
              QStringList({"&0-1-Werte", "&Zahlen 0-9", "&Texte", "&Alle Zeichen"}));
-    QCOMPARE(actionCaptions(f.menu.Speichern), QStringList({"&Daten", "&Alle: Bild+Daten "}));
+    QCOMPARE(actionCaptions(f.menu.Speichern),
+             QStringList({"&Daten", "&Alle: Bild+Daten ", "Bild als &PNG ..."}));
     QCOMPARE(actionCaptions(f.menu.Anlalyse),
              QStringList({"&Struktur", "&Lauflänge:Gewicht", "&Texttemperatur", "&Wechselabstand",
-                          "&Autokorrelation", "&Zufallsvergleich"}));
+                          "&Autokorrelation", "&Zufallsvergleich", "&Bild"}));
     QCOMPARE(actionCaptions(f.menu.Suche),
              QStringList({"&Musteranzeige", "&Eingabe Muster", "&Breite suchen"}));
     QCOMPARE(actionCaptions(f.menu.Hilfe), QStringList({"&Über Strukton", "&Ansichten erklärt"}));
@@ -172,6 +173,8 @@ void WindowTest::menusInOrder() {
                              "Muster",
                              "Must_eingabe",
                              "Breite_suchen",
+                             "Bild",
+                             "Bild_png",
                              "Importieren",
                              "Über",
                              "Ansichten"})

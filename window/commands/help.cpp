@@ -83,6 +83,17 @@ const Paragraph paragraphs[] = {
      "heißt: Der Zufall allein bringt das so gut wie nie hervor, die Folge hat hier Struktur. "
      "Ein großes p beweist aber nicht, dass die Folge zufällig ist, und bei kurzen Abschnitten "
      "fallen nur große Abweichungen auf."},
+    {"Bild (Analyse › Bild)",
+     "Die Folge als Bild aus quadratischen Zellen: eine Eins ist dunkel, eine Null hell. Ab "
+     "„Start =“ hat jede Zeile „Breite =“ Zellen, bis zu 4096. „Zoom =“ macht jede Zelle 1 bis "
+     "32 Bildpunkte groß; zu Beginn ist es so groß, dass das ganze Bild in den Kasten passt, "
+     "ein größeres Bild wird mit den Schiebern am Rand bewegt. „Umkehren“ tauscht Hell und "
+     "Dunkel, „Kopfüber“ stellt die letzte Zeile nach oben, wie BMP-Dateien ihre Zeilen "
+     "ablegen. Unter dem Zeiger stehen Zeile (Z) und Spalte (S), von 1 an gezählt, und die "
+     "Nummer des Symbols, wie „Start =“ sie zählt. Ein Klick auf eine Zelle macht sie zum "
+     "Start. Datei › Speichern › Bild als PNG ... speichert genau die Zellen, jede so groß wie "
+     "gezeigt; in den anderen Ansichten das Diagramm. Strg+C legt das Bild in die "
+     "Zwischenablage, wenn der Kasten die Tastatur hat."},
     {"Mustersuche (Suche › Musteranzeige)",
      "Das Suchmuster (zu Beginn 10*******01, ein * passt auf alles) wird an jede der 4000 "
      "Stellen der Folge gelegt. Jedes feste Zeichen, das passt, gibt einen Punkt, jedes, das "

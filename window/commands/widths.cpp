@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include "core/colours.h"
+#include "views/raster.h"
 #include "views/widths.h"
 #include "window/chartcanvas.h"
 
@@ -47,7 +48,11 @@ void Form1::Picture1_Click(float X, float Y) {
         w = chosenWidth(widthScan, X);
     else if (Anzeige == viewTag::autocorrelation)
         w = widthFromLag(X, halfWidth);
-    if (w != 0) showRasterAt(w);
+    // The raster's lines reach 150 cells; a wider width opens the picture view.
+    if (w > rasterWidest)
+        showPictureAt(w);
+    else if (w != 0)
+        showRasterAt(w);
 }
 
 void Form1::showRasterAt(int w) {
