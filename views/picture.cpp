@@ -58,8 +58,8 @@ void pictureRows(const PictureLayout& layout, std::span<const std::uint8_t> symb
         // Cells of this line that exist and were read.
         long long have = layout.cellsIn(line);
         if (have > 0)
-            have = std::clamp<long long>(static_cast<long long>(symbols.size()) - lineStart, 0,
-                                         have);
+            have =
+                std::clamp<long long>(static_cast<long long>(symbols.size()) - lineStart, 0, have);
         const int n = static_cast<int>(std::clamp<long long>(have - left, 0, columns));
         const std::uint8_t* in = symbols.data() + (n > 0 ? lineStart + left : 0);
         for (int c = 0; c < n; ++c)
@@ -113,8 +113,8 @@ std::vector<CellEdge> frameEdges(const PictureLayout& layout, long long from, lo
 std::string pictureReport(const PictureLayout& layout) {
     auto n = [](long long v) { return numText(static_cast<double>(v)); };
     if (layout.lines() == 0) return "Das Bild ist leer.";
-    std::string text = "Das Bild zeigt" + n(layout.symbols) + " Zellen, die Symbole" +
-                       n(layout.first) + " bis" + n(layout.first + layout.symbols - 1) + ".";
+    std::string text = "Das Bild zeigt die Symbole" + n(layout.first) + " bis" +
+                       n(layout.first + layout.symbols - 1) + ".";
     text += lineBreak;
     const long long lines = layout.lines();
     text += "Es hat" + n(lines) + (lines == 1 ? " Zeile" : " Zeilen") + " zu" + n(layout.width) +

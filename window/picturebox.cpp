@@ -126,13 +126,21 @@ QImage PictureBox::indexImage(long long top, long long rows, int left, int colum
 QImage PictureBox::cellsImage(long long top, long long rows) const {
     top = std::clamp(top, 0LL, layout_.lines());
     rows = std::clamp(rows, 0LL, layout_.lines() - top);
-    const int z = layout_.zoom;
+    const int z = std::max(1, layout_.zoom);
     if (rows == 0 || layout_.width <= 0) return {};
     const QImage cells = indexImage(top, rows, 0, layout_.width, qRgba(0, 0, 0, 0));
-    if (z == 1) return cells.convertToFormat(QImage::Format_ARGB32);
-    return cells.convertToFormat(QImage::Format_ARGB32)
-        .scaled(layout_.width * z, static_cast<int>(rows) * z, Qt::IgnoreAspectRatio,
-                Qt::FastTransformation);
+    QImage out(layout_.width * z, static_cast<int>(rows) * z, QImage::Format_ARGB32);
+    if (cells.isNull() || out.isNull()) return {};
+    // Each cell z pixels across, then each line of pixels z times down: whole cells only.
+    const QList<QRgb> table = cells.colorTable();
+    for (int r = 0; r < rows; ++r) {
+        const uchar* in = cells.constScanLine(r);
+        auto* first = reinterpret_cast<QRgb*>(out.scanLine(r * z));
+        for (int c = 0; c < layout_.width; ++c) std::fill_n(first + c * z, z, table[in[c]]);
+        for (int k = 1; k < z; ++k)
+            std::copy_n(first, out.width(), reinterpret_cast<QRgb*>(out.scanLine(r * z + k)));
+    }
+    return out;
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
@@ -140,9 +148,10 @@ void PictureBox::paintEvent(QPaintEvent*) {
     const QRect box = viewport()->rect();
     const int z = std::max(1, layout_.zoom);
     // Rows and columns in view, the last ones perhaps only in part.
-    const long long rows = std::min<long long>((box.height() + z - 1) / z, layout_.lines() - topRow_);
-    const int columns =
-        static_cast<int>(std::min<long long>((box.width() + z - 1) / z, layout_.width - leftColumn_));
+    const long long rows =
+        std::min<long long>((box.height() + z - 1) / z, layout_.lines() - topRow_);
+    const int columns = static_cast<int>(
+        std::min<long long>((box.width() + z - 1) / z, layout_.width - leftColumn_));
     if (rows <= 0 || columns <= 0) {
         p.fillRect(box, QColor(back));
         return;
@@ -162,7 +171,8 @@ void PictureBox::paintEvent(QPaintEvent*) {
             auto x = [&](long long c) { return static_cast<int>((c - leftColumn_) * z); };
             auto y = [&](long long r) { return static_cast<int>(r * z); };
             // The right and bottom edges lie on the last pixel inside, so they stay in the box.
-            const int x1 = std::min(x(e.x1), box.width() - 1), x2 = std::min(x(e.x2), box.width() - 1);
+            const int x1 = std::min(x(e.x1), box.width() - 1),
+                      x2 = std::min(x(e.x2), box.width() - 1);
             const int y1 = std::min(y(e.y1), box.height() - 1),
                       y2 = std::min(y(e.y2), box.height() - 1);
             p.drawLine(x1, y1, x2, y2);

@@ -47,12 +47,18 @@ class PictureTest : public QObject {
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("columns");
-        QTest::newRow("message at 23, whole") << 0LL << 4001LL << 23 << false << 0LL << 174 << 0 << 23;
-        QTest::newRow("message at 23, upside down") << 0LL << 4001LL << 23 << true << 0LL << 174 << 0 << 23;
-        QTest::newRow("from 5, width 2, middle rows") << 5LL << 3996LL << 2 << false << 700LL << 40 << 0 << 2;
-        QTest::newRow("width 4096, one short line") << 0LL << 4001LL << 4096 << false << 0LL << 1 << 3900 << 196;
-        QTest::newRow("long source, window to the right") << 70000LL << 30000LL << 300 << false << 90LL << 20 << 250 << 50;
-        QTest::newRow("long source, upside down, last rows") << 1LL << 99999LL << 333 << true << 280LL << 21 << 0 << 333;
+        QTest::newRow("message at 23, whole")
+            << 0LL << 4001LL << 23 << false << 0LL << 174 << 0 << 23;
+        QTest::newRow("message at 23, upside down")
+            << 0LL << 4001LL << 23 << true << 0LL << 174 << 0 << 23;
+        QTest::newRow("from 5, width 2, middle rows")
+            << 5LL << 3996LL << 2 << false << 700LL << 40 << 0 << 2;
+        QTest::newRow("width 4096, one short line")
+            << 0LL << 4001LL << 4096 << false << 0LL << 1 << 3900 << 196;
+        QTest::newRow("long source, window to the right")
+            << 70000LL << 30000LL << 300 << false << 90LL << 20 << 250 << 50;
+        QTest::newRow("long source, upside down, last rows")
+            << 1LL << 99999LL << 333 << true << 280LL << 21 << 0 << 333;
     }
     void rowsShowTheirSymbols() {
         QFETCH(long long, first);
@@ -99,17 +105,18 @@ class PictureTest : public QObject {
         std::vector<std::uint8_t> bits(100, 99);
         pictureRows(layout, got, 0, 10, 0, 10, bits.data(), 10);
         for (int i = 0; i < 100; ++i)
-            QCOMPARE(bits[static_cast<std::size_t>(i)], i < 35 ? pictureIndex::one : pictureIndex::none);
+            QCOMPARE(bits[static_cast<std::size_t>(i)],
+                     i < 35 ? pictureIndex::one : pictureIndex::none);
     }
 
     void cellsOutsideThePicture() {
         const PictureLayout layout = layoutOf(0, 4001, 23, 2, false);
         QVERIFY(!cellAt(layout, -1, 0));
-        QVERIFY(!cellAt(layout, 46, 0));      // right of the last column
-        QVERIFY(!cellAt(layout, 44, 347));    // behind the last cell of the short last line
-        QVERIFY(cellAt(layout, 43, 347));     // its last cell
+        QVERIFY(!cellAt(layout, 46, 0));   // right of the last column
+        QVERIFY(!cellAt(layout, 44, 347)); // behind the last cell of the short last line
+        QVERIFY(cellAt(layout, 43, 347));  // its last cell
         QCOMPARE(cellAt(layout, 43, 347)->symbol, 4000LL);
-        QVERIFY(!cellAt(layout, 0, 348));     // below the last line
+        QVERIFY(!cellAt(layout, 0, 348)); // below the last line
     }
 
     void fitZoom_data() {
@@ -141,12 +148,11 @@ class PictureTest : public QObject {
                                                        {1, 2, 4, 2}, {0, 2, 0, 3}, {1, 2, 1, 3},
                                                        {0, 3, 1, 3}};
         // Three lines of a picture of four: line 2 in row 1, line 0 in row 3 (y 2 from top 1).
-        QTest::newRow("upside down, from row 1") << true << 1LL
-                                                 << std::vector<CellEdge>{{0, 0, 0, 1}, {1, 0, 1, 1},
-                                                                          {0, 0, 1, 0}, {1, 1, 4, 1},
-                                                                          {0, 1, 0, 2}, {4, 1, 4, 2},
-                                                                          {0, 2, 2, 2}, {2, 2, 2, 3},
-                                                                          {4, 2, 4, 3}, {2, 3, 4, 3}};
+        QTest::newRow("upside down, from row 1")
+            << true << 1LL
+            << std::vector<CellEdge>{{0, 0, 0, 1}, {1, 0, 1, 1}, {0, 0, 1, 0}, {1, 1, 4, 1},
+                                     {0, 1, 0, 2}, {4, 1, 4, 2}, {0, 2, 2, 2}, {2, 2, 2, 3},
+                                     {4, 2, 4, 3}, {2, 3, 4, 3}};
     }
     void frameEdges() {
         QFETCH(bool, upsideDown);
@@ -166,10 +172,10 @@ class PictureTest : public QObject {
 
     void report() {
         QCOMPARE(QString::fromStdString(pictureReport(layoutOf(0, 4001, 23, 2, false))),
-                 QString::fromUtf8("Das Bild zeigt 4001 Zellen, die Symbole 0 bis 4000.\r\n"
+                 QString::fromUtf8("Das Bild zeigt die Symbole 0 bis 4000.\r\n"
                                    "Es hat 174 Zeilen zu 23 Zellen, die letzte hat 22."));
         QCOMPARE(QString::fromStdString(pictureReport(layoutOf(1, 4000, 4000, 1, true))),
-                 QString::fromUtf8("Das Bild zeigt 4000 Zellen, die Symbole 1 bis 4000.\r\n"
+                 QString::fromUtf8("Das Bild zeigt die Symbole 1 bis 4000.\r\n"
                                    "Es hat 1 Zeile zu 4000 Zellen.\r\n"
                                    "Kopfüber: die letzte Zeile steht oben."));
     }

@@ -87,12 +87,12 @@ class PictureTest : public QObject {
         f.Autokorrelation(); // leaves "Breite =" at least 10, "Start =" up to 4000
         choose(f, QStringLiteral("Bild"));
         QVERIFY(f.Anzeige == "bild");
-        for (QWidget* w : std::initializer_list<QWidget*>{f.Picture4, f.Zoom1, f.Check1, f.Check2,
-                                                          f.Label7, f.HScroll1, f.HScroll2,
-                                                          f.Text5, f.Picture3})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{f.Picture4, f.Zoom1, f.Check1, f.Check2, f.Label7,
+                                             f.HScroll1, f.HScroll2, f.Text5, f.Picture3})
             QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
-        for (QWidget* w : std::initializer_list<QWidget*>{f.Picture1, f.zeigstr, f.HScroll3,
-                                                          f.Label3})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{f.Picture1, f.zeigstr, f.HScroll3, f.Label3})
             QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
         QCOMPARE(f.HScroll1->maximum(), 4000);
         QCOMPARE(f.HScroll2->maximum(), 4096);
@@ -103,7 +103,7 @@ class PictureTest : public QObject {
         const int z = f.Zoom1->value();
         QVERIFY(23 * z <= room.width() && 174 * z <= room.height());
         QVERIFY(23 * (z + 1) > room.width() || 174 * (z + 1) > room.height());
-        QCOMPARE(f.text5(), std::string("Das Bild zeigt 4001 Zellen, die Symbole 0 bis 4000.\r\n"
+        QCOMPARE(f.text5(), std::string("Das Bild zeigt die Symbole 0 bis 4000.\r\n"
                                         "Es hat 174 Zeilen zu 23 Zellen, die letzte hat 22."));
         // Every other view takes the box away again, and typed input does too.
         f.Lauflänge();
@@ -132,6 +132,8 @@ class PictureTest : public QObject {
         QTest::newRow("at 2, zoom 1, both") << 1 << 2 << 1 << true << true;
         QTest::newRow("at 1000, zoom 32") << 3 << 1000 << 32 << false << false;
         QTest::newRow("at 4096, one short line") << 0 << 4096 << 2 << false << false;
+        QTest::newRow("largest across: 4096 at zoom 32") << 0 << 4096 << 32 << false << false;
+        QTest::newRow("largest down: 2 at zoom 32") << 0 << 2 << 32 << true << true;
     }
     void cellsAsTheSequence() {
         QFETCH(int, start);
@@ -159,8 +161,8 @@ class PictureTest : public QObject {
         for (long long row = box.topRow(); row < std::min(lines, box.topRow() + box.wholeRows());
              ++row) {
             const long long line = upsideDown ? lines - 1 - row : row;
-            for (int c = box.leftColumn(); c < std::min(width, box.leftColumn() + box.wholeColumns());
-                 ++c) {
+            for (int c = box.leftColumn();
+                 c < std::min(width, box.leftColumn() + box.wholeColumns()); ++c) {
                 const std::size_t k = static_cast<std::size_t>(line) * width + c;
                 if (k >= symbols.size()) continue;
                 if (shown.pixel(middleOf(box, row, c)) != colourOf(symbols[k], inverted))
@@ -234,6 +236,8 @@ class PictureTest : public QObject {
         for (auto& c : file) c = gen() & 1 ? codeOne : codeZero;
         std::size_t mostRead = 0;
         long long reads = 0;
+        std::vector<long long> scrolled;
+        std::optional<PictureCell> under;
         PictureBox box(nullptr);
         box.resize(400, 300);
         box.show();
@@ -250,7 +254,6 @@ class PictureTest : public QObject {
             return std::vector<std::uint8_t>(file.begin() + first, file.begin() + to);
         });
         box.setFrame(SymbolRange{20000, 24001});
-        std::vector<long long> scrolled;
         box.onScroll = [&](long long top) { scrolled.push_back(top); };
         box.verticalScrollBar()->setValue(75);
         QCOMPARE(scrolled, std::vector<long long>{75});
@@ -272,7 +275,6 @@ class PictureTest : public QObject {
                     QFAIL(qPrintable(QStringLiteral("row %1 column %2").arg(row).arg(c)));
             }
         // The readout names symbols of the source, far beyond 4001.
-        std::optional<PictureCell> under;
         box.onPointerMove = [&](std::optional<PictureCell> c) { under = c; };
         QTest::mouseMove(box.viewport(), QPoint(17, 9));
         QTRY_VERIFY(under.has_value());
@@ -318,9 +320,11 @@ class PictureTest : public QObject {
         s.dialog->answers = {nowhere};
         choose(f, QStringLiteral("Bild_png"));
         QCOMPARE(s.box->told.size(), 1);
-        QVERIFY(s.box->told[0].startsWith(QStringLiteral("Die Datei %1 konnte nicht gespeichert werden.\n")
-                                              .arg(QDir::toNativeSeparators(nowhere))));
-        QVERIFY2(s.box->told[0].contains(QStringLiteral("gibt es nicht")), qPrintable(s.box->told[0]));
+        QVERIFY(s.box->told[0].startsWith(
+            QStringLiteral("Die Datei %1 konnte nicht gespeichert werden.\n")
+                .arg(QDir::toNativeSeparators(nowhere))));
+        QVERIFY2(s.box->told[0].contains(QStringLiteral("gibt es nicht")),
+                 qPrintable(s.box->told[0]));
         QCOMPARE(s.box->toldTitles, QStringList{"Datei-Hinweis"});
         QVERIFY(!QFile::exists(nowhere));
 

@@ -83,7 +83,8 @@ PictureLayout Form1::pictureLayout() const {
 std::vector<std::uint8_t> Form1::pictureSymbols(long long first, std::size_t count) const {
     // Cells are numbered 0 to 4000, as "Start =" counts them.
     const long long from = std::clamp<long long>(first, 0, cellCount);
-    const long long to = std::clamp<long long>(from + static_cast<long long>(count), from, cellCount);
+    const long long to =
+        std::clamp<long long>(from + static_cast<long long>(count), from, cellCount);
     return {cells.begin() + from, cells.begin() + to};
 }
 
@@ -148,14 +149,14 @@ void Form1::Picture4_MouseMove(std::optional<PictureCell> cell) {
     Picture3->clear();
     if (!cell) return;
     auto n = [](long long v) { return numText(static_cast<double>(v)); };
-    Picture3->printText("Z" + n(cell->line + 1) + " S" + n(cell->column + 1) + " Nr." +
-                            n(cell->symbol),
-                        true);
+    Picture3->printText(
+        "Z" + n(cell->line + 1) + " S" + n(cell->column + 1) + " Nr." + n(cell->symbol), true);
 }
 
 // The cell clicked becomes the first of the picture and of every view: "Start =" takes it.
 void Form1::Picture4_Click(const PictureCell& cell) {
-    HScroll1->setValue(static_cast<int>(std::clamp<long long>(cell.symbol, 0, HScroll1->maximum())));
+    HScroll1->setValue(
+        static_cast<int>(std::clamp<long long>(cell.symbol, 0, HScroll1->maximum())));
     // The new first line in view: at the top, or at the bottom when the picture stands on its
     // head.
     Picture4->setTopRow(Picture4->layout().upsideDown ? LLONG_MAX : 0);
@@ -215,8 +216,9 @@ void Form1::Bild_png() {
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (!image.save(&buffer, "PNG")) why = QStringLiteral("Das Bild ließ sich nicht als PNG "
-                                                              "umwandeln.");
+        if (!image.save(&buffer, "PNG"))
+            why = QStringLiteral("Das Bild ließ sich nicht als PNG "
+                                 "umwandeln.");
     }
     if (why.isEmpty()) writeWhole(name, bytes, &why);
     if (!why.isEmpty())
