@@ -22,6 +22,11 @@
 #include <algorithm>
 #include <random>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 using fixture::choose;
 using fixture::script;
 
@@ -334,6 +339,38 @@ class PictureTest : public QObject {
         choose(f, QStringLiteral("Bild_png"));
         QCOMPARE(s.box->told.size(), 2);
         QVERIFY2(s.box->told[1].contains(QStringLiteral("Ordner")), qPrintable(s.box->told[1]));
+
+#ifdef Q_OS_UNIX
+        // Files may grow to 1000 bytes only, far fewer than the picture at zoom 32: the write
+        // fails part way as on a full disk, and the old file stays as it was.
+        QTemporaryDir keep;
+        const QString kept = keep.filePath(QStringLiteral("keep.png"));
+        {
+            QFile old(kept);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        f.Zoom1->setValue(32);
+        s.dialog->answers = {kept};
+        s.box->answers = {true};
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = 1000;
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        choose(f, QStringLiteral("Bild_png"));
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        QCOMPARE(s.box->told.size(), 3);
+        QVERIFY2(s.box->told[2].contains(QDir::toNativeSeparators(kept)) &&
+                     s.box->told[2].contains(QStringLiteral("voll")),
+                 qPrintable(s.box->told[2]));
+        QFile old(kept);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+        QCOMPARE(QDir(keep.path()).entryList(QDir::Files), QStringList{"keep.png"});
+#endif
     }
 
     // In a chart view the chart is saved as shown; a view with neither says so.
