@@ -238,6 +238,9 @@ void WindowTest::panels_data() {
     QTest::newRow("correlation") << Panel(&Form1::correlationPanel)
                                  << params + QStringList{"Picture1", "Picture3", "Text5"}
                                  << "Weite =" << 8600 << 4000 << 10;
+    QTest::newRow("picture") << Panel(&Form1::bildPanel)
+                             << params + QStringList{"Picture3", "Text5"} << "Breite =" << 8600
+                             << 4096 << 2;
     QTest::newRow("pattern") << Panel(&Form1::patternPanel)
                              << QStringList{"Picture1", "Picture3", "Text5"} << "Breite =" << 2175
                              << 150 << 2;
