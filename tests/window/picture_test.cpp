@@ -159,21 +159,32 @@ class PictureTest : public QObject {
         const int z = f.Zoom1->value();
         const std::vector<std::uint8_t> symbols = cellsFrom(f, start);
 
-        // The box: the cells in view, at their places.
+        // The box: the cells in view, at their places, and again once scrolled to the far end
+        // where the picture is larger than the box.
         PictureBox& box = *f.Picture4;
-        const QImage shown = box.viewport()->grab().toImage();
         const long long lines = box.layout().lines();
-        for (long long row = box.topRow(); row < std::min(lines, box.topRow() + box.wholeRows());
-             ++row) {
-            const long long line = upsideDown ? lines - 1 - row : row;
-            for (int c = box.leftColumn();
-                 c < std::min(width, box.leftColumn() + box.wholeColumns()); ++c) {
-                const std::size_t k = static_cast<std::size_t>(line) * width + c;
-                if (k >= symbols.size()) continue;
-                if (shown.pixel(middleOf(box, row, c)) != colourOf(symbols[k], inverted))
-                    QFAIL(qPrintable(QStringLiteral("box: line %1 column %2").arg(line).arg(c)));
+        for (bool scrolled : {false, true}) {
+            if (scrolled) {
+                box.horizontalScrollBar()->setValue(box.horizontalScrollBar()->maximum());
+                box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
+            }
+            const QImage shown = box.viewport()->grab().toImage();
+            for (long long row = box.topRow();
+                 row < std::min(lines, box.topRow() + box.wholeRows()); ++row) {
+                const long long line = upsideDown ? lines - 1 - row : row;
+                for (int c = box.leftColumn();
+                     c < std::min(width, box.leftColumn() + box.wholeColumns()); ++c) {
+                    const std::size_t k = static_cast<std::size_t>(line) * width + c;
+                    if (k >= symbols.size()) continue;
+                    if (shown.pixel(middleOf(box, row, c)) != colourOf(symbols[k], inverted))
+                        QFAIL(
+                            qPrintable(QStringLiteral("box: line %1 column %2").arg(line).arg(c)));
+                }
             }
         }
+        // Scrolling shows the rest: the last line and column are reached.
+        QCOMPARE(box.topRow() + box.wholeRows() >= lines, true);
+        QCOMPARE(box.leftColumn() + box.wholeColumns() >= width, true);
 
         // The PNG: all cells from Start, each z × z, nothing else.
         static int saved = 0;
