@@ -20,7 +20,7 @@ check() {
 }
 default=$' \t\n"\'><=;|&(:'
 check "$default" "strukton --report=l" lauf
-check "$default" "strukton --report=" stru lauf temp wech auto must brei
+check "$default" "strukton --report=" stru lauf temp wech auto bild must brei
 check " " "strukton --report=a" --report=auto
 check "$default" "strukton --rep" --report=
 check "$default" "strukton --ch" --chance

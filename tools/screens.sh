@@ -31,6 +31,11 @@ menu a w; shot distances
 menu a a; shot autocorrelation
 menu s m; shot pattern
 menu s b; shot widths
+# The message in the picture view at zoom 5, where its 73 lines fill the box: the zoom box
+# takes a click and the new value.
+menu a b
+xdotool mousemove --window "$win" 135 188; sleep 0.2; xdotool click 1; sleep 0.2
+xdotool key --window "$win" ctrl+a; xdotool type --delay 50 5; shot picture
 menu a s; menu d z; shot random-raster
 
 # An imported file: the program's own licence read as bytes, at 8 symbols a line. The first
@@ -47,6 +52,15 @@ xdotool key Return; sleep 1                   # the start question: from symbol 
 xdotool mousemove --window "$win" 32 156; sleep 0.5
 for _ in $(seq 15); do xdotool click 1; sleep 0.5; done
 shot import
+# The same file as a picture of 64 cells (8 bytes) a line: in the picture's panel a click on
+# the left arrow of "Breite =" (8 to 7), six pages of 10 up with Page Down and three steps
+# back (a scroll bar's Right arrow key counts down), then Bild again, which fits the zoom to
+# the new lines.
+menu a b
+xdotool mousemove --window "$win" 32 156; sleep 0.3; xdotool click 1; sleep 0.3
+for _ in $(seq 6); do xdotool key --window "$win" Next; done
+for _ in $(seq 3); do xdotool key --window "$win" Right; done
+menu a b; shot import-picture
 # The run lengths of the Arecibo message over the whole sequence, with the comparison with
 # chance: a click on "Ende =" gives it the keyboard, End moves it to 4000.
 menu d a; menu a l; menu a z

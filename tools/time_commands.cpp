@@ -1,19 +1,22 @@
 // Times whole commands in the real window: the correlation view at start 0 and "Weite =" 4000,
 // and the default pattern search, each with its progress box, chart and report, and the width
-// view of the Arecibo message (all widths, chart and report, within 2 ms); then every chart
-// view with the comparison with chance on. Dragging a scroll bar stays live at 60 frames a
-// second while one command takes at most about 4 ms. Last, a step through an imported file
-// (read, view, repaint) in a 10 GB sparse file against one of 1 kB: the same cost, so holding
-// Ctrl+PgDown scrolls live.
+// view of the Arecibo message (all widths, chart and report, within 2 ms); the picture view,
+// and a full repaint of its box at zoom 1 with every cell in view read from a source of 10 GB
+// (within 4 ms); then every chart view with the comparison with chance on. Dragging a scroll bar
+// stays live at 60 frames a second while one command takes at most about 4 ms. Last, a step
+// through an imported file (read, view, repaint) in a 10 GB sparse file against one of 1 kB:
+// the same cost, so holding Ctrl+PgDown scrolls live.
 //
 // Usage: time_commands [REPETITIONS]   (run it on a display, e.g. under xvfb-run -a)
 #include "window/dialogs.h"
 #include "window/form1.h"
+#include "window/picturebox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -96,6 +99,36 @@ int main(int argc, char* argv[]) {
     time(app, "Autokorrelation (start 0, breite 4000)", reps, [&] { f.Autokorrelation(); });
     time(app, "Musteranzeige (\"10*******01\")", reps, [&] { f.Muster(); });
     time(app, "Breite suchen (Arecibo, start 0)", reps, [&] { f.Breite_suchen(); });
+    time(app, "Bild (Arecibo, zoom fitted)", reps, [&] { f.Bild(); });
+    {
+        // As many lines as the box holds, each as wide as the box, read anew for every paint
+        // from a source of 80 billion symbols (a file of 10 GB); its symbols are a cheap hash
+        // of their numbers, so the timing is the box's, not a disk's.
+        PictureLayout layout = f.Picture4->layout();
+        layout.first = 0;
+        layout.symbols = 80'000'000'000LL;
+        layout.width = f.Picture4->room().width();
+        layout.zoom = 1;
+        f.Picture4->setPicture(layout, [](long long first, std::size_t count) {
+            std::vector<std::uint8_t> s(count);
+            for (std::size_t i = 0; i < count; ++i) {
+                const auto k = static_cast<unsigned long long>(first) + i;
+                s[i] = (k * 0x9E3779B97F4A7C15ULL) >> 63 ? codeOne : codeZero;
+            }
+            return s;
+        });
+        f.Picture4->setFrame(SymbolRange{4'000'000, 4'004'001});
+        settle(app, 100);
+        const long long last = layout.lines() - f.Picture4->wholeRows();
+        long long top = 0;
+        std::printf("Bild box: %d x %d cells in view\n", f.Picture4->viewport()->width(),
+                    f.Picture4->viewport()->height());
+        time(app, "Bild box repaint, zoom 1, 10 GB source", reps, [&] {
+            top = (top + 1'234'567'891) % last; // another place of the source every time
+            f.Picture4->setTopRow(top);
+            f.Picture4->viewport()->repaint();
+        });
+    }
 
     // The same commands with the comparison with chance on, and the run views over the whole
     // sequence; moving "Ende =" gives the text temperature a stretch it has not simulated.

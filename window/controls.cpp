@@ -95,6 +95,7 @@ void Form1::buildControls() {
     buildReportAndInput(client);
     buildCreditAndThreshold(client);
     buildStatusLine();
+    buildPicture(client);
 }
 
 void Form1::buildRaster(QWidget* client) {
@@ -298,6 +299,8 @@ void Form1::buildMenus() {
     item(menu.Speichern, menu.Daten, "Daten", QStringLiteral("&Daten"), &Form1::Daten);
     checkedItem(menu.Speichern, menu.Alles, "Alles", QStringLiteral("&Alle: Bild+Daten "),
                 &Form1::Alles);
+    item(menu.Speichern, menu.Bild_png, "Bild_png", QStringLiteral("Bild als &PNG ..."),
+         &Form1::Bild_png);
     item(menu.Datei, menu.Ende, "Ende", QStringLiteral("E&nde"), &Form1::Ende);
 
     // The keys every desktop program has, and those of the walk. They belong to the window, so

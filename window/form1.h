@@ -5,6 +5,7 @@
 #include "sources/filesource.h"
 #include "sources/random.h"
 #include "views/chance.h"
+#include "views/picture.h"
 #include "views/widths.h"
 // The commands place controls in twips and fill boxes through these two small units.
 #include "window/textedge.h"
@@ -20,6 +21,7 @@
 #include <vector>
 
 class QAction;
+class QCheckBox;
 class QDialog;
 class QLabel;
 class QLineEdit;
@@ -27,11 +29,14 @@ class QMenu;
 class QMimeData;
 class QPlainTextEdit;
 class QScrollBar;
+class QSpinBox;
+class QImage;
 class ChartCanvas;
 class ClickLabel;
 class CommonDialog;
 class MsgBox;
 class PositionQuestion;
+class PictureBox;
 class StartQuestion;
 
 // The one window of the program. It owns every field and control under the names the
@@ -96,6 +101,12 @@ class Form1 : public QMainWindow {
     // The status line below the controls: which file, where and in which bit order, while
     // the source is an imported file; empty otherwise.
     QLabel* Stelle = nullptr;
+    // The picture view's box and its switches (window/commands/picture.cpp).
+    PictureBox* Picture4 = nullptr;
+    QLabel* Label7 = nullptr; // "Zoom ="
+    QSpinBox* Zoom1 = nullptr;
+    QCheckBox* Check1 = nullptr; // "Umkehren"
+    QCheckBox* Check2 = nullptr; // "Kopfüber"
     // The file dialog and the message box are interfaces so tests can script the answers.
     std::unique_ptr<CommonDialog> CommonDialog2;
     std::unique_ptr<MsgBox> msgBox;
@@ -139,6 +150,8 @@ class Form1 : public QMainWindow {
         QAction* Über = nullptr;
         QAction* Ansichten = nullptr;
         QAction* Breite_suchen = nullptr;
+        QAction* Bild = nullptr;
+        QAction* Bild_png = nullptr;
     } menu;
 
     // ---- start-up, dispatch and the end (window/form1.cpp) ----
@@ -152,6 +165,7 @@ class Form1 : public QMainWindow {
     void correlationPanel();
     void patternPanel();
     void widthPanel();
+    void bildPanel();
     void setLabel2(const QString& caption); // and the names screen readers give its boxes
     void HScroll1_Change();
     void HScroll2_Change();
@@ -224,6 +238,31 @@ class Form1 : public QMainWindow {
     void compareMuster(const PatternWant& want, const PatternCounts& counts);
     void compareWidths(const WidthChartScale& scale);
 
+    // ---- the picture view, its export and its copy (window/commands/picture.cpp) ----
+    void Bild();
+    void bildRefresh(); // what kennen runs: the panel back if another hid it, the picture anew
+    // The picture view at width w, its zoom fitted, as Bild and "Breite =" would give it.
+    void showPictureAt(int w);
+    void showPicture();
+    void pictureControls(bool shown); // the box, the zoom and the two switches
+    void Bild_png();
+    void copyPicture();
+    // What Bild_png writes and Ctrl+C copies: in the picture view exactly its cells, in a
+    // chart view the chart as shown; a null image in a view without either.
+    QImage shownPicture() const;
+    // Where the picture comes from. For the program's own sources it is the cells from
+    // `start` on; a longer source kept by the window (a file walked through) answers these
+    // instead: the whole picture's layout, its symbols, the analysed cells to frame, and
+    // whether the box is a window on it (zoom filling the box across, export of the rows in
+    // view, the vertical scroll moving the position).
+    PictureLayout pictureLayout() const;
+    std::vector<std::uint8_t> pictureSymbols(long long first, std::size_t count) const;
+    std::optional<SymbolRange> pictureFrame() const;
+    bool pictureWalks() const;
+    void Picture4_Scroll(long long topRow);
+    void Picture4_MouseMove(std::optional<PictureCell> cell);
+    void Picture4_Click(const PictureCell& cell);
+
     // ---- the data file and the picture (window/commands/files.cpp) ----
     void Daten();
     void Laden();
@@ -292,6 +331,7 @@ class Form1 : public QMainWindow {
     void buildReportAndInput(QWidget* client);
     void buildCreditAndThreshold(QWidget* client);
     void buildStatusLine();
+    void buildPicture(QWidget* client); // window/commands/picture.cpp
     void buildMenus();
     // The bit order and the folder of the last start (window/commands/walk.cpp).
     void restoreSettings();

@@ -46,6 +46,7 @@ void Form1::structurePanel() {
     Text5->hide();
     Picture1->hide();
     Picture3->hide();
+    pictureControls(false);
 }
 
 namespace {
@@ -75,6 +76,7 @@ void statisticsPanel(Form1& f, int minimum2, const QString& caption2) {
     f.Text5->show();
     f.Picture1->show();
     f.Picture3->show();
+    f.pictureControls(false);
 }
 
 } // namespace
@@ -108,6 +110,36 @@ void Form1::widthPanel() {
     Text5->show();
     Picture1->show();
     Picture3->show();
+    pictureControls(false);
+}
+
+// The picture view: "Start =" over all cells and "Breite =" up to 4096 cells a line, its own
+// box in the chart's place with the zoom and the two switches above it.
+void Form1::bildPanel() {
+    zeigstr->hide();
+    HScroll1->show();
+    setWidthTwips(HScroll1, 8600);
+    HScroll1->setMaximum(4000);
+    HScroll2->show();
+    setWidthTwips(HScroll2, 8600);
+    HScroll2->setMaximum(4096);
+    HScroll2->setMinimum(2);
+    Label1->show();
+    Label2->show();
+    setLabel2(QStringLiteral("Breite ="));
+    Text1->show();
+    Text2->show();
+    HScroll3->hide();
+    HScroll4->hide();
+    Label3->hide();
+    Label4->hide();
+    Label6->hide();
+    Text3->hide();
+    Text4->hide();
+    Text5->show();
+    Picture1->hide();
+    Picture3->show();
+    pictureControls(true);
 }
 
 void Form1::patternPanel() {
@@ -131,6 +163,7 @@ void Form1::patternPanel() {
     Label6->hide();
     Picture1->show();
     Picture3->show();
+    pictureControls(false);
 }
 
 void Form1::HScroll1_Change() {

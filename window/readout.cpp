@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include "core/numtext.h"
+#include "views/raster.h"
 #include "window/chartcanvas.h"
 #include "window/viewtable.h"
 
@@ -25,7 +26,11 @@ void Form1::Picture1_Click(float X, float Y) {
     (void)Y; // only the width counts, whatever the height
     const ViewRow* row = viewRow(Anzeige);
     if (!row || !row->clickWidth) return;
-    if (const int w = (this->*row->clickWidth)(X); w != 0) showRasterAt(w);
+    // The raster's lines reach 150 cells; a wider width opens the picture view.
+    if (const int w = (this->*row->clickWidth)(X); w > rasterWidest)
+        showPictureAt(w);
+    else if (w != 0)
+        showRasterAt(w);
 }
 
 std::string Form1::autocorrelationReadout(float X, float Y) const {

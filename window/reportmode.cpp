@@ -299,6 +299,7 @@ std::string reportHelp() {
         "  stru  Struktur (das Raster)          lauf  Lauflänge:Gewicht\n"
         "  temp  Texttemperatur                 wech  Wechselabstand\n"
         "  auto  Autokorrelation                must  Musteranzeige\n"
+        "  bild  Bild (welche Zellen, wie viele Zeilen)\n"
         "  brei  Breite suchen\n"
         "\n"
         "Optionen:\n"

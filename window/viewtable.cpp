@@ -122,6 +122,29 @@ const ViewRow rows[] = {
          "Abständen verraten eine Periode; bei der Arecibo-Botschaft liegen sie bei 23 und seinen "
          "Vielfachen. Der Bericht nennt die beiden Anteile und ihre Verschiebungen. Unter dem "
          "Zeiger stehen Verschiebung und Anteil."},
+    // The picture has a box of its own, with its own readout and click; its report is a
+    // short description of the picture: which cells, how many lines.
+    {.tag = viewTag::picture,
+     .menu = Menu::analyse,
+     .caption = "&Bild",
+     .action = "Bild",
+     .item = &Form1::Menu::Bild,
+     .command = &Form1::Bild,
+     .refresh = &Form1::bildRefresh,
+     .takesStart = true,
+     .takesEnd = true,
+     .helpHeading = "Bild (Analyse › Bild)",
+     .helpText =
+         "Die Folge als Bild aus quadratischen Zellen: eine Eins ist dunkel, eine Null hell. Ab "
+         "„Start =“ hat jede Zeile „Breite =“ Zellen, bis zu 4096. „Zoom =“ macht jede Zelle 1 bis "
+         "32 Bildpunkte groß; zu Beginn ist es so groß, dass das ganze Bild in den Kasten passt, "
+         "ein größeres Bild wird mit den Schiebern am Rand bewegt. „Umkehren“ tauscht Hell und "
+         "Dunkel, „Kopfüber“ stellt die letzte Zeile nach oben, wie BMP-Dateien ihre Zeilen "
+         "ablegen. Unter dem Zeiger stehen Zeile (Z) und Spalte (S), von 1 an gezählt, und die "
+         "Nummer des Symbols, wie „Start =“ sie zählt. Ein Klick auf eine Zelle macht sie zum "
+         "Start. Datei › Speichern › Bild als PNG ... speichert genau die Zellen, jede so groß wie "
+         "gezeigt; in den anderen Ansichten das Diagramm. Strg+C legt das Bild in die "
+         "Zwischenablage, wenn der Kasten die Tastatur hat."},
     // The pattern view is redrawn only by a new search, never by a refresh.
     {.tag = viewTag::pattern,
      .menu = Menu::suche,

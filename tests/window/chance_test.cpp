@@ -62,14 +62,16 @@ class ChanceWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    // The last item of the Analyse menu, off at start, with an access key of its own there.
+    // The item after the chart views of the Analyse menu, off at start, with an access key of
+    // its own there.
     void menuItem() {
         Form1 f;
         QAction* item = f.menu.Zufallsvergleich;
         QVERIFY(item);
         QCOMPARE(item->objectName(), QString("Zufallsvergleich"));
         QCOMPARE(item->text(), QString("&Zufallsvergleich"));
-        QCOMPARE(f.menu.Anlalyse->actions().last(), item);
+        const QList<QAction*> items = f.menu.Anlalyse->actions();
+        QCOMPARE(items.indexOf(item), items.indexOf(f.menu.Autokorrelation) + 1);
         QVERIFY(item->isCheckable());
         QVERIFY(!item->isChecked());
         QVERIFY(!f.zufallsvergleich);

@@ -589,7 +589,7 @@ void ImportTest::viewsPage() {
     // One paragraph for every view and for the import, under the item that shows it.
     for (QAction* item : {f.menu.Struktur, f.menu.Lauflänge, f.menu.Texttemperatur,
                           f.menu.Wechselabstand, f.menu.Autokorrelation, f.menu.Zufallsvergleich,
-                          f.menu.Muster, f.menu.Breite_suchen, f.menu.Importieren}) {
+                          f.menu.Bild, f.menu.Muster, f.menu.Breite_suchen, f.menu.Importieren}) {
         const QString caption = item->text().remove('&');
         QVERIFY2(text.contains("› " + caption + ")"), qPrintable(caption));
     }

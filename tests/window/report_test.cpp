@@ -183,7 +183,8 @@ class ReportTest : public QObject {
                        pattern.isEmpty() ? std::nullopt : std::optional(pattern.toStdString()));
         COMPARE_TEXT(r.out, expected);
         QVERIFY(r.out.find('\r') == std::string::npos);
-        if (chance && row.tag != viewTag::raster)
+        // The raster and the picture show the cells themselves; they have nothing to compare.
+        if (chance && row.tag != viewTag::raster && row.tag != viewTag::picture)
             QVERIFY(r.out.find("Zufallsvergleich") != std::string::npos);
     }
 

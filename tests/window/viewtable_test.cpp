@@ -45,7 +45,7 @@ class ViewTableTest : public QObject {
         f.cells = fixture::randomCells(5);
         f.kennen();
         QVERIFY(f.Anzeige == row.tag);
-        if (row.refresh && !row.reportsRaster) QVERIFY(f.text5() != before);
+        if (row.refresh && row.chart) QVERIFY(f.text5() != before);
         if (!row.refresh) QCOMPARE(f.text5(), before);
 
         // A chart view has a readout and a comparison with chance: blue over the chart and

@@ -146,10 +146,11 @@ void WindowTest::menusInOrder() {
                           "Niedrigstes &Bit zuerst", "&Speichern", "E&nde"}));
     QCOMPARE(actionCaptions(f.menu.Eingabe),
              QStringList({"&0-1-Werte", "&Zahlen 0-9", "&Texte", "&Alle Zeichen"}));
-    QCOMPARE(actionCaptions(f.menu.Speichern), QStringList({"&Daten", "&Alle: Bild+Daten "}));
+    QCOMPARE(actionCaptions(f.menu.Speichern),
+             QStringList({"&Daten", "&Alle: Bild+Daten ", "Bild als &PNG ..."}));
     QCOMPARE(actionCaptions(f.menu.Anlalyse),
              QStringList({"&Struktur", "&Lauflänge:Gewicht", "&Texttemperatur", "&Wechselabstand",
-                          "&Autokorrelation", "&Zufallsvergleich"}));
+                          "&Autokorrelation", "&Zufallsvergleich", "&Bild"}));
     QCOMPARE(actionCaptions(f.menu.Suche),
              QStringList({"&Musteranzeige", "&Eingabe Muster", "&Breite suchen"}));
     QCOMPARE(actionCaptions(f.menu.Hilfe), QStringList({"&Über Strukton", "&Ansichten erklärt"}));
@@ -173,6 +174,8 @@ void WindowTest::menusInOrder() {
                              "Muster",
                              "Must_eingabe",
                              "Breite_suchen",
+                             "Bild",
+                             "Bild_png",
                              "Importieren",
                              "Über",
                              "Ansichten"})
@@ -236,6 +239,9 @@ void WindowTest::panels_data() {
     QTest::newRow("correlation") << Panel(&Form1::correlationPanel)
                                  << params + QStringList{"Picture1", "Picture3", "Text5"}
                                  << "Weite =" << 8600 << 4000 << 10;
+    QTest::newRow("picture") << Panel(&Form1::bildPanel)
+                             << params + QStringList{"Picture3", "Text5"} << "Breite =" << 8600
+                             << 4096 << 2;
     QTest::newRow("pattern") << Panel(&Form1::patternPanel)
                              << QStringList{"Picture1", "Picture3", "Text5"} << "Breite =" << 2175
                              << 150 << 2;

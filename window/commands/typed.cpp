@@ -75,6 +75,7 @@ void Form1::Eingeben() {
     Text5->show();
     Picture1->hide();
     Picture3->hide();
+    pictureControls(false);
     setWidthTwips(Text5, 6500);
     Text5->setFocus();
     setText5("");

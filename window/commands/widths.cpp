@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include "core/colours.h"
+#include "views/raster.h"
 #include "views/widths.h"
 #include "window/chartcanvas.h"
 

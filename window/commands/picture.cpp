@@ -1,0 +1,236 @@
+#include "window/form1.h"
+
+#include "core/numtext.h"
+#include "views/picture.h"
+#include "window/chartcanvas.h"
+#include "window/dialogs.h"
+#include "window/fileio.h"
+#include "window/picturebox.h"
+#include "window/twips.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <climits>
+
+// The box sits in the chart's place, the zoom and the switches on the row above it, where in
+// the other panels only the raster's "Fensterbreite =" stands; none of them is shown by
+// another panel.
+void Form1::buildPicture(QWidget* client) {
+    Label7 = new QLabel(QStringLiteral("Zoom ="), client);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    placeTwips(Label7, 360, 2400, 1215, 255);
+    Label7->setAlignment(Qt::AlignCenter);
+    Zoom1 = new QSpinBox(client);
+    Zoom1->setObjectName(QStringLiteral("Zoom1"));
+    placeTwips(Zoom1, 1680, 2400, 855, 285);
+    Zoom1->setRange(minZoom, maxZoom);
+    Zoom1->setAccessibleName(QStringLiteral("Zoom ="));
+    Label7->setBuddy(Zoom1);
+    Check1 = new QCheckBox(QStringLiteral("&Umkehren"), client);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    placeTwips(Check1, 2760, 2400, 1335, 285);
+    Check2 = new QCheckBox(QStringLiteral("&Kopfüber"), client);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    placeTwips(Check2, 4200, 2400, 1335, 285);
+
+    Picture4 = new PictureBox(client);
+    Picture4->setObjectName(QStringLiteral("Picture4"));
+    placeTwips(Picture4, 360, 2880, 8655, 5895);
+    Picture4->setAccessibleName(QStringLiteral("Bild der Folge"));
+    Picture4->onPointerMove = [this](std::optional<PictureCell> c) { Picture4_MouseMove(c); };
+    Picture4->onClick = [this](const PictureCell& c) { Picture4_Click(c); };
+    Picture4->onScroll = [this](long long top) { Picture4_Scroll(top); };
+    Picture4->onCopy = [this] { copyPicture(); };
+
+    connect(Zoom1, &QSpinBox::valueChanged, this, [this] {
+        if (Anzeige == viewTag::picture) showPicture();
+    });
+    connect(Check1, &QCheckBox::toggled, this, [this](bool on) { Picture4->setInverted(on); });
+    connect(Check2, &QCheckBox::toggled, this, [this] {
+        if (Anzeige == viewTag::picture) showPicture();
+    });
+    pictureControls(false);
+}
+
+void Form1::pictureControls(bool shown) {
+    for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Zoom1),
+                       static_cast<QWidget*>(Check1), static_cast<QWidget*>(Check2),
+                       static_cast<QWidget*>(Picture4)})
+        w->setVisible(shown);
+}
+
+// ---- where the picture comes from ----
+
+PictureLayout Form1::pictureLayout() const {
+    PictureLayout layout;
+    layout.first = std::clamp<long long>(start, 0, lastCell);
+    layout.symbols = cellCount - layout.first;
+    layout.width = std::max<int>(1, breite);
+    layout.zoom = Zoom1->value();
+    layout.upsideDown = Check2->isChecked();
+    return layout;
+}
+
+std::vector<std::uint8_t> Form1::pictureSymbols(long long first, std::size_t count) const {
+    // Cells are numbered 0 to 4000, as "Start =" counts them.
+    const long long from = std::clamp<long long>(first, 0, cellCount);
+    const long long to =
+        std::clamp<long long>(from + static_cast<long long>(count), from, cellCount);
+    return {cells.begin() + from, cells.begin() + to};
+}
+
+std::optional<SymbolRange> Form1::pictureFrame() const {
+    return std::nullopt; // every cell shown is analysed
+}
+
+bool Form1::pictureWalks() const {
+    return false;
+}
+
+void Form1::Picture4_Scroll(long long topRow) {
+    (void)topRow; // the box scrolls over the 4001 cells by itself
+}
+
+// ---- the view ----
+
+void Form1::Bild() {
+    Anzeige = viewTag::picture;
+    bildPanel();
+    // At first the largest zoom at which the whole picture fits the box; for a walk through a
+    // longer source the largest at which its lines fill the box across.
+    const PictureLayout layout = pictureLayout();
+    const QSize room = Picture4->room();
+    {
+        const QSignalBlocker quiet(Zoom1);
+        Zoom1->setValue(fitZoom(layout.width, pictureWalks() ? 0 : layout.lines(), room.width(),
+                                room.height()));
+    }
+    if (!(readoutView == Anzeige)) Picture3->clear();
+    showPicture();
+}
+
+void Form1::bildRefresh() {
+    // After typed input the input panel has hidden the box; the refresh brings it back.
+    if (Picture4->isHidden()) bildPanel();
+    showPicture();
+}
+
+void Form1::showPicture() {
+    const PictureLayout layout = pictureLayout();
+    Picture4->setPicture(layout, [this](long long first, std::size_t count) {
+        return pictureSymbols(first, count);
+    });
+    Picture4->setInverted(Check1->isChecked());
+    Picture4->setFrame(pictureFrame());
+    setText5(pictureReport(layout));
+}
+
+void Form1::showPictureAt(int w) {
+    // As the user would: the panel, then "Breite =" to the width (its refresh draws it), then
+    // the view chosen, which fits the zoom to the new width.
+    Anzeige = viewTag::picture;
+    bildPanel();
+    HScroll2->setValue(w);
+    Bild();
+}
+
+// Line and column counted from 1, the symbol as "Start =" counts it.
+void Form1::Picture4_MouseMove(std::optional<PictureCell> cell) {
+    readoutView = Anzeige;
+    Picture3->clear();
+    if (!cell) return;
+    auto n = [](long long v) { return numText(static_cast<double>(v)); };
+    Picture3->printText(
+        "Z" + n(cell->line + 1) + " S" + n(cell->column + 1) + " Nr." + n(cell->symbol), true);
+}
+
+// The cell clicked becomes the first of the picture and of every view: "Start =" takes it.
+void Form1::Picture4_Click(const PictureCell& cell) {
+    HScroll1->setValue(
+        static_cast<int>(std::clamp<long long>(cell.symbol, 0, HScroll1->maximum())));
+    // The new first line in view: at the top, or at the bottom when the picture stands on its
+    // head.
+    Picture4->setTopRow(Picture4->layout().upsideDown ? LLONG_MAX : 0);
+}
+
+// ---- export and copy ----
+
+QImage Form1::shownPicture() const {
+    if (Anzeige == viewTag::picture && !Picture4->isHidden()) {
+        const PictureLayout& layout = Picture4->layout();
+        if (pictureWalks()) return Picture4->cellsImage(Picture4->topRow(), Picture4->wholeRows());
+        return Picture4->cellsImage(0, layout.lines());
+    }
+    if (!Picture1->isHidden()) return Picture1->image();
+    return {};
+}
+
+namespace {
+
+// A name without an ending gets ".png", as the filter promised.
+QString pngName(QString name) {
+    if (QFileInfo(name).suffix().isEmpty()) {
+        if (!name.endsWith(QLatin1Char('.'))) name += QLatin1Char('.');
+        name += QStringLiteral("png");
+    }
+    return name;
+}
+
+} // namespace
+
+void Form1::Bild_png() {
+    const QImage image = shownPicture();
+    if (image.isNull()) {
+        msgBox->tell(QStringLiteral("Diese Ansicht hat kein Bild zum Speichern. Als PNG "
+                                    "gespeichert werden das Bild (Analyse › Bild) und die "
+                                    "Diagramme."),
+                     fileNoticeTitle());
+        return;
+    }
+    QString name;
+    for (;;) {
+        CommonDialog2->CancelError = true;
+        CommonDialog2->Filter = QStringLiteral("PNG-Bilder (*.png)|*.png");
+        CommonDialog2->FilterIndex = 1;
+        if (!CommonDialog2->ShowSave()) return;
+        name = pngName(CommonDialog2->FileName);
+        if (!QFileInfo(name).isFile()) break;
+        if (msgBox->askYesNo(
+                QStringLiteral("Die Datei ist schon vorhanden, soll sie überschrieben werden ?"),
+                fileNoticeTitle()))
+            break;
+        // No: the dialog opens again.
+    }
+
+    QString why;
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG"))
+            why = QStringLiteral("Das Bild ließ sich nicht als PNG "
+                                 "umwandeln.");
+    }
+    if (why.isEmpty())
+        if (const FileRefusal refused = writeWhole(name, bytes); refused != FileRefusal::none)
+            why = refusalText(refused);
+    if (!why.isEmpty())
+        msgBox->tell(QStringLiteral("Die Datei %1 konnte nicht gespeichert werden.\n")
+                             .arg(shownFileName(name)) +
+                         why,
+                     fileNoticeTitle());
+}
+
+void Form1::copyPicture() {
+    const QImage image = shownPicture();
+    if (!image.isNull()) QGuiApplication::clipboard()->setImage(image);
+}
