@@ -259,6 +259,8 @@ class Form1 : public QMainWindow {
     std::vector<std::uint8_t> pictureSymbols(long long first, std::size_t count) const;
     std::optional<SymbolRange> pictureFrame() const;
     bool pictureWalks() const;
+    long long pictureAnchor() const; // the file's symbol that begins the picture's lines
+    long long pictureTopRow(const PictureLayout& layout) const;
     void Picture4_Scroll(long long topRow);
     void Picture4_MouseMove(std::optional<PictureCell> cell);
     void Picture4_Click(const PictureCell& cell);

@@ -418,6 +418,65 @@ class PictureTest : public QObject {
         QCOMPARE(f.Picture4->layout().width, 23);
         QVERIFY(f.Zoom1->value() > 1);
     }
+
+    // An imported file is seen far beyond the 4001 cells: the picture is the file itself, the
+    // analysed cells framed; scrolling and a click move the file's position, and every view
+    // follows.
+    void aFileWalkedThrough() {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("noise.bin"));
+        QByteArray bytes;
+        std::mt19937 gen(11);
+        for (int i = 0; i < 10000; ++i) bytes += static_cast<char>(gen() & 0xFF);
+        {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        // Symbol k of the file, highest bit first.
+        auto symbol = [&bytes](long long k) {
+            const auto byte = static_cast<unsigned char>(bytes[static_cast<qsizetype>(k / 8)]);
+            return (byte >> (7 - k % 8)) & 1 ? codeOne : codeZero;
+        };
+        Form1 f;
+        const auto s = script(f);
+        s.start->answers.push_back(0);
+        f.importFile(name);
+        QVERIFY(f.importSource);
+        choose(f, QStringLiteral("Bild"));
+        f.HScroll2->setValue(64);
+        QVERIFY(f.pictureWalks());
+        const PictureLayout layout = f.Picture4->layout();
+        QCOMPARE(layout.first, 0);
+        QCOMPARE(layout.symbols, 80000);
+        QCOMPARE(layout.lines(), 1250);
+        for (long long first : {0LL, 8000LL, 79936LL}) {
+            const std::vector<std::uint8_t> got = f.pictureSymbols(first, 64);
+            QCOMPARE(got.size(), std::size_t{64});
+            for (int k = 0; k < 64; ++k)
+                QCOMPARE(got[static_cast<std::size_t>(k)], symbol(first + k));
+        }
+        QCOMPARE(f.Picture4->frame()->from, 0);
+        QCOMPARE(f.Picture4->frame()->to, 4001);
+
+        // Scrolling down 100 lines moves the position there; the cells and the frame follow.
+        f.Picture4_Scroll(100);
+        QCOMPARE(f.importSource->position, 6400);
+        QCOMPARE(f.cells[0], symbol(6400));
+        QCOMPARE(f.cells[4000], symbol(10400));
+        QCOMPARE(f.Picture4->frame()->from, 6400);
+        QCOMPARE(f.Picture4->topRow(), 100);
+        // Near the end the position stops at the last 4001 symbols.
+        f.Picture4_Scroll(1249);
+        QCOMPARE(f.importSource->position, 80000 - 4001);
+        // A click makes the cell the position, with "Start =" at 0.
+        f.HScroll1->setValue(5);
+        f.Picture4_Click(PictureCell{192, 57, 192 * 64 + 57});
+        QCOMPARE(f.start, 0);
+        QCOMPARE(f.importSource->position, 192 * 64 + 57);
+        QCOMPARE(f.cells[0], symbol(192 * 64 + 57));
+        QCOMPARE(f.Picture4->layout().first, (192 * 64 + 57) % 64);
+    }
 };
 
 QTEST_MAIN(PictureTest)

@@ -70,7 +70,7 @@ void Form1::importFile(const QString& name) {
     // Only the bytes that hold the symbols taken are read, wherever they lie in the file;
     // those the look has read already are not read again.
     FileSource source =
-        fileSource(QFile::encodeName(name).toStdString(), look, chosenBitOrder(), start);
+        fileSource(fileNameBytes(name).toStdString(), look, chosenBitOrder(), start);
     const CellsRead got = readCells(source, [&](long long offset, std::size_t length) {
         if (offset + static_cast<long long>(length) <= static_cast<long long>(look.head.size()))
             return FileBytes{0, look.head.substr(static_cast<std::size_t>(offset), length),

@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include "core/numtext.h"
+#include "sources/filesource.h"
 #include "views/picture.h"
 #include "window/chartcanvas.h"
 #include "window/dialogs.h"
@@ -70,17 +71,35 @@ void Form1::pictureControls(bool shown) {
 
 // ---- where the picture comes from ----
 
+// For an imported file that can be walked through, the picture is the file itself in lines
+// of "Breite =" cells, laid so that the symbol at the position plus "Start =" begins a line;
+// the box shows the lines around it and frames the 4001 cells the other views analyse.
 PictureLayout Form1::pictureLayout() const {
     PictureLayout layout;
-    layout.first = std::clamp<long long>(start, 0, lastCell);
-    layout.symbols = cellCount - layout.first;
     layout.width = std::max<int>(1, breite);
     layout.zoom = Zoom1->value();
     layout.upsideDown = Check2->isChecked();
+    if (pictureWalks()) {
+        layout.first = pictureAnchor() % layout.width;
+        layout.symbols = importSource->scan.symbols - layout.first;
+        return layout;
+    }
+    layout.first = std::clamp<long long>(start, 0, lastCell);
+    layout.symbols = cellCount - layout.first;
     return layout;
 }
 
+long long Form1::pictureAnchor() const {
+    return importSource ? importSource->position + std::clamp<long long>(start, 0, lastCell) : 0;
+}
+
 std::vector<std::uint8_t> Form1::pictureSymbols(long long first, std::size_t count) const {
+    if (pictureWalks()) {
+        // Only the rows in view are read, wherever they lie in the file.
+        const SymbolsRead got = readSymbols(*importSource, first, static_cast<long long>(count),
+                                            fileReader(importName()));
+        return got.codes;
+    }
     // Cells are numbered 0 to 4000, as "Start =" counts them.
     const long long from = std::clamp<long long>(first, 0, cellCount);
     const long long to =
@@ -89,15 +108,30 @@ std::vector<std::uint8_t> Form1::pictureSymbols(long long first, std::size_t cou
 }
 
 std::optional<SymbolRange> Form1::pictureFrame() const {
-    return std::nullopt; // every cell shown is analysed
+    if (!pictureWalks()) return std::nullopt; // every cell shown is analysed
+    return SymbolRange{importSource->position, importSource->position + cellCount};
 }
 
 bool Form1::pictureWalks() const {
-    return false;
+    return importSource && canMove(*importSource);
+}
+
+// The line of the picture's anchor in the top row, or in the bottom row when the picture
+// stands on its head (the lines after it are then above it).
+long long Form1::pictureTopRow(const PictureLayout& layout) const {
+    const long long row = layout.lineOfRow((pictureAnchor() - layout.first) / layout.width);
+    return layout.upsideDown ? row - Picture4->wholeRows() + 1 : row;
 }
 
 void Form1::Picture4_Scroll(long long topRow) {
-    (void)topRow; // the box scrolls over the 4001 cells by itself
+    if (!pictureWalks()) return; // the box scrolls over the 4001 cells by itself
+    const PictureLayout& layout = Picture4->layout();
+    const long long row = layout.upsideDown ? topRow + Picture4->wholeRows() - 1 : topRow;
+    const long long anchor = layout.first + layout.lineOfRow(row) * layout.width;
+    const long long position = clampedPosition(*importSource, anchor - start);
+    if (position != importSource->position) moveImport(position, importSource->order);
+    // Where the file ends or begins the position stops; the box shows where it stands.
+    Picture4->setTopRow(pictureTopRow(Picture4->layout()));
 }
 
 // ---- the view ----
@@ -131,6 +165,7 @@ void Form1::showPicture() {
     });
     Picture4->setInverted(Check1->isChecked());
     Picture4->setFrame(pictureFrame());
+    if (pictureWalks()) Picture4->setTopRow(pictureTopRow(layout));
     setText5(pictureReport(layout));
 }
 
@@ -153,8 +188,14 @@ void Form1::Picture4_MouseMove(std::optional<PictureCell> cell) {
         "Z" + n(cell->line + 1) + " S" + n(cell->column + 1) + " Nr." + n(cell->symbol), true);
 }
 
-// The cell clicked becomes the first of the picture and of every view: "Start =" takes it.
+// The cell clicked becomes the first of the picture and of every view: "Start =" takes it;
+// in a file walked through the position does, and "Start =" goes back to 0.
 void Form1::Picture4_Click(const PictureCell& cell) {
+    if (pictureWalks()) {
+        HScroll1->setValue(0);
+        moveImport(cell.symbol, importSource->order);
+        return;
+    }
     HScroll1->setValue(
         static_cast<int>(std::clamp<long long>(cell.symbol, 0, HScroll1->maximum())));
     // The new first line in view: at the top, or at the bottom when the picture stands on its

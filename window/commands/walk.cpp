@@ -44,7 +44,7 @@ QString why(const QString& name, const CellsRead& got) {
 } // namespace
 
 QString Form1::importName() const {
-    return importSource ? QFile::decodeName(QByteArray::fromStdString(importSource->name))
+    return importSource ? fileNameFromBytes(QByteArray::fromStdString(importSource->name))
                         : QString();
 }
 
