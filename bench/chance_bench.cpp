@@ -18,12 +18,12 @@ void BM_autoChance(benchmark::State& state) {
 }
 BENCHMARK(BM_autoChance);
 
-// A stretch the text temperature has not simulated yet: 100 random stretches of 4001 cells.
+// A stretch the text temperature has not simulated yet: 499 random stretches of 4001 cells.
 void BM_temperatureChance(benchmark::State& state) {
     int ones = 900;
     for (auto _ : state) {
         TemperatureChanceCache cache;
-        benchmark::DoNotOptimize(temperatureChance(cellCount, ones, cache));
+        benchmark::DoNotOptimize(temperatureChance({cellCount, ones}, cache));
         ones = ones < 1100 ? ones + 1 : 900;
     }
 }
@@ -35,7 +35,7 @@ void BM_runsChance(benchmark::State& state) {
     const RunStats runs = countRuns(cells, 0, lastCell, 0, 0);
     for (auto _ : state) {
         benchmark::DoNotOptimize(expectedRuns(s.cells, s.p()));
-        benchmark::DoNotOptimize(runsChanceP(runs.runTable, s.cells, s.ones));
+        benchmark::DoNotOptimize(runsChanceP(runs.runTable, s));
     }
 }
 BENCHMARK(BM_runsChance);
@@ -46,7 +46,7 @@ void BM_changesChance(benchmark::State& state) {
     const RunStats changes = scanChanges(cells, 0, lastCell, 0, 0);
     for (auto _ : state) {
         benchmark::DoNotOptimize(expectedChanges(s.cells, s.p()));
-        benchmark::DoNotOptimize(changesChanceP(changes.runTable, s.cells, s.p()));
+        benchmark::DoNotOptimize(changesChanceP(changes.runTable, s));
     }
 }
 BENCHMARK(BM_changesChance);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 namespace {
@@ -32,6 +33,12 @@ AutoChance autoChance(const Cells& cells, int start, int breite,
     c.expected.assign(size, 0);
     c.sd.assign(size, 0);
     c.z.assign(size, 0);
+    if (breite == 0) {
+        // A window of one cell has nothing but lag 0, which agrees with itself.
+        c.expected[0] = 1;
+        c.silence = Silence::noLag;
+        return c;
+    }
 
     // The window in straight pieces of cells: up to 4000 and on from cell 1.
     const int end = start + breite;
@@ -69,7 +76,8 @@ AutoChance autoChance(const Cells& cells, int start, int breite,
     const double N = n;
     const double n1 = ones, n0 = n - ones;
     std::vector<double> mirrored(static_cast<std::size_t>(half) + 1, 0);
-    double smallest = 1; // the smallest two-sided p of a single lag
+    std::vector<int> shiftedOnes(size, 0);
+    std::vector<char> tested(size, 0);
     for (int i = 0; i <= breite; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const int lag = i - half;
@@ -79,7 +87,9 @@ AutoChance autoChance(const Cells& cells, int start, int breite,
         }
         // Agreement of the window with cells whose ones are shuffled at random: the
         // expectation and variance of a two-by-two table with these margins.
-        const double m1 = sumOver(onesBefore, lag), m0 = N - m1;
+        const int ones1 = sumOver(onesBefore, lag);
+        const double m1 = ones1, m0 = N - m1;
+        shiftedOnes[k] = ones1;
         // The margins of the table come from the same sequence where the shifted cells fall
         // inside the window; the last term takes out what that sharing adds on average, so
         // the expectation is that of a random sequence (on the whole ring it is the exact
@@ -88,8 +98,10 @@ AutoChance autoChance(const Cells& cells, int start, int breite,
         c.expected[k] =
             (n1 * m1 + n0 * m0) / N - (n > 1 ? 2 * shared * n1 * n0 / (N * N * (N - 1)) : 0);
         double variance = n > 1 ? 4 * n1 * n0 * m1 * m0 / (N * N * (N - 1)) : 0;
+        tested[k] = 1;
         if (std::abs(lag) * 2 == ringLength) {
-            // Half way round the ring every pair of cells is met twice.
+            // Half way round the ring every pair of cells is met twice: the band widens, and
+            // the count, made of pairs counted twice, is left out of the test.
             int twice = 0;
             for (int w = start; w <= end; ++w) {
                 const int cell = windowCellOf(w);
@@ -97,6 +109,7 @@ AutoChance autoChance(const Cells& cells, int start, int breite,
                 twice += inWindow[static_cast<std::size_t>(other)] && ringCell(other + lag) == cell;
             }
             variance *= 1 + twice / N;
+            if (twice > 0) tested[k] = 0;
         }
         c.sd[k] = std::sqrt(variance);
         const double count = counts.size() > k ? counts[k] : c.expected[k];
@@ -104,26 +117,48 @@ AutoChance autoChance(const Cells& cells, int start, int breite,
         // A lag and its mirror compare many of the same pairs of cells.
         if (lag < 0) mirrored[static_cast<std::size_t>(-lag)] = sumOver(windowBefore, -lag) / N;
     }
-    // Half a count either way moves a lag's whole-number tail by at most one count: only lags
-    // within one count of the furthest can have the smallest p.
-    double surely = 0;
-    for (std::size_t k = 0; k < size; ++k)
-        if (c.sd[k] > 0) surely = std::max(surely, std::abs(c.z[k]) - 1 / c.sd[k]);
-    for (std::size_t k = 0; k < size; ++k)
-        if (c.sd[k] > 0 && std::abs(c.z[k]) >= surely) {
-            const double count = counts.size() > k ? counts[k] : c.expected[k];
-            smallest = std::min(smallest, wholeCountP(count, c.expected[k], c.sd[k]));
+    // Each lag's agreements are the cells of the window that agree with the shifted cells:
+    // breite + 1 less the ones on either side, plus twice the ones that meet a one. With the
+    // window's ones and the shifted cells' ones given, how many meet is hypergeometric; its
+    // exact tails hold however few ones there are, where a normal's would be far too thin.
+    double smallest = 1;
+    std::size_t smallestAt = size;
+    auto lagP = [&](std::size_t k, double enough) {
+        const int count =
+            counts.size() > k ? counts[k] : static_cast<int>(std::lround(c.expected[k]));
+        const int meet2 = count - n + ones + shiftedOnes[k];
+        const int meet = meet2 >= 0 ? meet2 / 2 : -((1 - meet2) / 2);
+        return hypergeometricTails(meet, n, ones, shiftedOnes[k], enough).twoSided();
+    };
+    int lags = 0;
+    for (std::size_t k = 0; k < size; ++k) {
+        if (!tested[k]) continue;
+        ++lags;
+        // A tail past a quarter gives p above .5, which no correction makes small.
+        const double p = lagP(k, 0.25);
+        if (p < smallest || smallestAt == size) {
+            smallest = p;
+            smallestAt = k;
         }
+    }
+    if (lags == 0) {
+        c.silence = Silence::noLag;
+        return c;
+    }
+    smallest = lagP(smallestAt, 1);
     std::vector<double> pairs;
     int singles = 0;
     for (int d = 1; d <= breite - half; ++d) {
-        if (d <= half)
+        const auto plus = static_cast<std::size_t>(half + d);
+        const auto minus = static_cast<std::size_t>(half - d);
+        const bool both = d <= half && tested[plus] && tested[minus];
+        if (both)
             pairs.push_back(std::clamp(mirrored[static_cast<std::size_t>(d)], 0.0, 1.0));
         else
-            ++singles;
+            singles += tested[plus] + (d <= half ? tested[minus] : 0);
     }
     c.largest = tailToZ(smallest);
-    c.p = largestDeviationP(c.largest, singles, pairs);
+    c.p = smallest >= 1 ? 1 : largestDeviationP(c.largest, singles, pairs);
     return c;
 }
 
@@ -154,4 +189,3 @@ std::vector<ChanceLine> autoMarks(const AutoChance& c, int breite) {
     }
     return marks;
 }
-

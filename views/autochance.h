@@ -15,8 +15,10 @@ struct AutoChance {
     std::vector<double> expected;
     std::vector<double> sd;
     std::vector<double> z;
-    double largest = 0; // largest |z| over the lags other than 0
-    double p = 1;       // for `largest`, corrected for the number of lags
+    // The smallest p of a single lag, as the |z| of a normal with the same p.
+    double largest = 0;
+    double p = 1; // for `largest`, corrected for the number of lags
+    Silence silence = Silence::none;
 };
 AutoChance autoChance(const Cells& cells, int start, int breite,
                       const std::vector<std::int16_t>& counts);

@@ -111,7 +111,10 @@ CountMoments fullMatches(std::size_t oneCount, std::size_t zeroCount,
 PatternChance patternChance(const Cells& cells, const PatternWant& want,
                             const PatternCounts& counts) {
     PatternChance c;
-    if (want.fixedCount == 0) return c;
+    if (want.fixedCount == 0) {
+        c.silence = Silence::noFixed;
+        return c;
+    }
     int ones = 0;
     for (int i = 1; i <= ringLength; ++i) ones += cells[static_cast<std::size_t>(i)] == codeOne;
     const double p = static_cast<double>(ones) / ringLength;
@@ -189,9 +192,19 @@ PatternChance patternChance(const Cells& cells, const PatternWant& want,
             fullMatches(one.size(), zero.size(), often ? &overlaps : nullptr, q);
         c.full = full.mean;
         c.inverse = inverse.mean;
-        const double pFull = countP(counts.fullCount, full.mean, full.variance);
-        const double pInverse = countP(counts.inverseCount, inverse.mean, inverse.variance);
+        // One cell wanted: its full agreements are the ones (or zeros) of the ring, which its
+        // share fixes.
+        if (one.size() + zero.size() == 1) {
+            c.silence = Silence::oneFixed;
+            return c;
+        }
+        // A count of many overlapping positions can be a steady part and a few rare
+        // coincidences, added or taken away: tails safe against skewness either way.
+        const double pFull = skewSafeP(counts.fullCount, full.mean, full.variance);
+        const double pInverse = skewSafeP(counts.inverseCount, inverse.mean, inverse.variance);
         c.p = smallestOfP(std::min(pFull, pInverse), 2);
+    } else {
+        c.silence = Silence::torn;
     }
     return c;
 }
@@ -207,4 +220,3 @@ std::vector<ChanceLine> patternMarks(const PatternChance& c, int fixedCount, int
     marks.push_back({0, middle, static_cast<float>(c.zero), middle});
     return marks;
 }
-

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 ExpectedTable expectedRuns(int n, double p) {
     ExpectedTable e{};
@@ -72,9 +73,12 @@ ExpectedTable expectedChanges(int n, double p) {
 namespace {
 
 // Pearson's chi-square of column s over the lengths as shares of the counts of that column,
-// lengths gathered into bins of at least five expected counts (a long tail makes one bin),
-// less the part along which a different share of ones would move the expected shares. Under
-// chance it is a chi-square with two degrees of freedom less than there are bins.
+// lengths gathered into bins of at least `binFloor` expected counts (what is left at the end
+// joins the last bin), less the part along which a different share of ones would move the
+// expected shares. Under chance it is a chi-square with two degrees of freedom less than
+// there are bins. A column with fewer than two bins has no test: -1.
+constexpr double binFloor = 5;
+
 double shapeChanceP(const RunTable& observed, std::size_t s, const ExpectedTable& expected,
                     const ExpectedTable& above, const ExpectedTable& below, double h) {
     auto total = [s](const auto& table) {
@@ -83,30 +87,38 @@ double shapeChanceP(const RunTable& observed, std::size_t s, const ExpectedTable
         return sum;
     };
     const double seen = total(observed), wanted = total(expected);
-    if (seen <= 0 || wanted <= 0) return 1;
+    if (seen <= 0 || wanted <= 0) return -1;
     const double up = total(above), down = total(below);
     const bool moves = h > 0 && up > 0 && down > 0;
-    std::vector<double> residual, direction;
-    double tail = wanted, e = 0, o = 0, slope = 0;
+    struct Bin {
+        double e = 0, o = 0, slope = 0;
+    };
+    std::vector<Bin> bins;
+    Bin open;
     for (std::size_t L = 1; L < runRows; ++L) {
-        e += expected[L][s] / wanted * seen;
-        o += observed[L][s];
-        if (moves) slope += (above[L][s] / up - below[L][s] / down) / (2 * h) * seen;
-        tail -= expected[L][s];
-        const bool last = L + 1 == runRows;
-        if ((e >= 5 && tail / wanted * seen >= 5) || (last && e > 0)) {
-            residual.push_back((o - e) / std::sqrt(e));
-            direction.push_back(slope / std::sqrt(e));
-            e = o = slope = 0;
+        open.e += expected[L][s] / wanted * seen;
+        open.o += observed[L][s];
+        if (moves) open.slope += (above[L][s] / up - below[L][s] / down) / (2 * h) * seen;
+        if (open.e >= binFloor) {
+            bins.push_back(open);
+            open = {};
         }
     }
-    double chi = 0, along = 0, length = 0;
-    for (std::size_t k = 0; k < residual.size(); ++k) {
-        chi += residual[k] * residual[k];
-        along += residual[k] * direction[k];
-        length += direction[k] * direction[k];
+    if (!bins.empty()) {
+        bins.back().e += open.e;
+        bins.back().o += open.o;
+        bins.back().slope += open.slope;
     }
-    int df = static_cast<int>(residual.size()) - 1;
+    if (bins.size() < 2) return -1;
+    double chi = 0, along = 0, length = 0;
+    for (const Bin& b : bins) {
+        const double residual = (b.o - b.e) / std::sqrt(b.e);
+        const double direction = b.slope / std::sqrt(b.e);
+        chi += residual * residual;
+        along += residual * direction;
+        length += direction * direction;
+    }
+    int df = static_cast<int>(bins.size()) - 1;
     if (length > 1e-12 && df > 1) {
         chi -= along * along / length;
         --df;
@@ -119,35 +131,48 @@ double shareStep(double p) {
     return std::min({1e-4, p / 2, (1 - p) / 2});
 }
 
-} // namespace
-
-double runsChanceP(const RunTable& observed, int cells, int ones) {
-    if (cells < 2) return 1;
-    const double p = static_cast<double>(ones) / cells;
-    const double h = shareStep(p);
-    const ExpectedTable expected = expectedRuns(cells, p);
-    const ExpectedTable above = expectedRuns(cells, p + h), below = expectedRuns(cells, p - h);
-    // How many runs close: all runs but the open last one. For an arrangement of this many
-    // ones at random the number of runs has Wald and Wolfowitz's mean and variance.
-    double runs = 0;
-    for (std::size_t L = 1; L < runRows; ++L) runs += observed[L][0] + observed[L][1];
-    const double n = cells, k1 = ones, k0 = cells - ones;
-    const double mean = 2 * k1 * k0 / n; // 1 + 2 k1 k0 / n runs, less the open one
-    const double variance = 2 * k1 * k0 * (2 * k1 * k0 - n) / (n * n * (n - 1));
-    const double pCount = countP(runs, mean, std::max(0.0, variance));
-    const double pOnes = shapeChanceP(observed, 1, expected, above, below, h);
-    const double pZeros = shapeChanceP(observed, 0, expected, above, below, h);
-    return smallestOfP(std::min({pCount, pOnes, pZeros}), 3);
+// The smallest p of the tests that could be made (p >= 0), corrected for their number.
+ChanceP smallestOf(std::initializer_list<double> ps, Silence otherwise) {
+    double smallest = 1;
+    int tests = 0;
+    for (double p : ps)
+        if (p >= 0) {
+            smallest = std::min(smallest, p);
+            ++tests;
+        }
+    if (tests == 0) return {1, otherwise};
+    return {smallestOfP(smallest, tests), Silence::none};
 }
 
-double changesChanceP(const RunTable& observed, int cells, double p) {
+} // namespace
+
+ChanceP runsChanceP(const RunTable& observed, Share share) {
+    double runs = 0;
+    for (std::size_t L = 1; L < runRows; ++L) runs += observed[L][0] + observed[L][1];
+    if (share.cells < 2 || runs < 1) return {1, Silence::noRun};
+    const double p = share.p();
     const double h = shareStep(p);
-    const ExpectedTable expected = expectedChanges(cells, p);
-    const ExpectedTable above = expectedChanges(cells, p + h),
-                        below = expectedChanges(cells, p - h);
+    const ExpectedTable expected = expectedRuns(share.cells, p);
+    const ExpectedTable above = expectedRuns(share.cells, p + h),
+                        below = expectedRuns(share.cells, p - h);
+    // How many runs close: all runs but the open last one, against the exact distribution of
+    // the number of runs of this many ones arranged at random.
+    const double pCount =
+        runCountTails(static_cast<int>(runs) + 1, share.ones, share.cells - share.ones).twoSided();
+    const double pOnes = shapeChanceP(observed, 1, expected, above, below, h);
+    const double pZeros = shapeChanceP(observed, 0, expected, above, below, h);
+    return smallestOf({pCount, pOnes, pZeros}, Silence::noRun);
+}
+
+ChanceP changesChanceP(const RunTable& observed, Share share) {
+    const double p = share.p();
+    const double h = shareStep(p);
+    const ExpectedTable expected = expectedChanges(share.cells, p);
+    const ExpectedTable above = expectedChanges(share.cells, p + h),
+                        below = expectedChanges(share.cells, p - h);
     const double pOneZero = shapeChanceP(observed, 1, expected, above, below, h);
     const double pZeroOne = shapeChanceP(observed, 0, expected, above, below, h);
-    return smallestOfP(std::min(pOneZero, pZeroOne), 2);
+    return smallestOf({pOneZero, pZeroOne}, Silence::fewChanges);
 }
 
 std::vector<ChanceLine> histogramMarks(const ExpectedTable& expected, int maxLength,
@@ -164,4 +189,3 @@ std::vector<ChanceLine> histogramMarks(const ExpectedTable& expected, int maxLen
     }
     return marks;
 }
-

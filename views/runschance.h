@@ -18,18 +18,19 @@ ExpectedTable expectedRuns(int cells, double p);
 // (column 1 "1->0", column 0 "0->1"), the first two changes included.
 ExpectedTable expectedChanges(int cells, double p);
 
-// Run lengths of a stretch of `cells` cells holding `ones` ones: three tests, the smallest p
-// corrected for the three. How many runs close, against the number of runs of the same ones
+// Run lengths of a stretch: up to three tests, the smallest p corrected for their number.
+// How many runs close, against the exact distribution of the number of runs of the same ones
 // arranged at random; and for each symbol a chi-square of its run lengths as shares of its
-// runs, lengths gathered into bins of at least five expected runs (a long tail makes one
-// bin), less the part that a slightly different share of ones would explain.
-double runsChanceP(const RunTable& observed, int cells, int ones);
+// runs, lengths gathered into bins of at least five expected runs (the rest joins the last
+// bin), less the part that a slightly different share of ones would explain; a symbol with
+// fewer than two bins is not tested. Without a closed run there is nothing to compare.
+ChanceP runsChanceP(const RunTable& observed, Share share);
 
-// Change distances of a stretch of `cells` cells with share p of ones: the same chi-square
-// for each kind on its own (two like changes enclose one run of each symbol, so the
-// distances of one kind share no run, while the two kinds share every run; how many changes
-// there are is the run count again); the smaller p, corrected for the two kinds.
-double changesChanceP(const RunTable& observed, int cells, double p);
+// Change distances of a stretch: the same chi-square for each kind on its own (two like
+// changes enclose one run of each symbol, so the distances of one kind share no run, while
+// the two kinds share every run; how many changes there are is the run count again); the
+// smaller p, corrected for the kinds tested. Too few changes for two bins say nothing.
+ChanceP changesChanceP(const RunTable& observed, Share share);
 
 // Marks at the expected height over each bar of the histogram (bars standing on y = topCount,
 // lengths 1 to maxLength); a height above the chart is marked on its top edge.

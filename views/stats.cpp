@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -146,6 +147,20 @@ class Corners {
     std::array<std::array<double, steps + 1>, 2> integral_{}, slope_{};
 };
 
+// The regularized lower incomplete gamma function P(a, x), accurate where it is tiny.
+double lowerGamma(double a, double x) {
+    if (x <= 0) return 0;
+    if (x >= a + 1) return std::max(0.0, 1 - upperGamma(a, x));
+    const double lead = a * std::log(x) - x - std::lgamma(a);
+    double term = 1 / a, sum = term;
+    for (int k = 1; k < 100000; ++k) {
+        term *= x / (a + k);
+        sum += term;
+        if (term < sum * 1e-16) break;
+    }
+    return std::min(1.0, sum * std::exp(lead));
+}
+
 } // namespace
 
 // ---- p-values ----
@@ -187,6 +202,40 @@ std::string chanceLine(double p) {
     return "Zufallsvergleich: p =" + numText(static_cast<float>(p));
 }
 
+std::string chanceLine(const ChanceP& c) {
+    const char* why = nullptr;
+    switch (c.silence) {
+    case Silence::none:
+        return chanceLine(c.p);
+    case Silence::oneSymbol:
+        why = "Alle Zellen sind gleich, es gibt nichts zu vergleichen.";
+        break;
+    case Silence::noRun:
+        why = "Kein Lauf ist abgeschlossen, es gibt nichts zu vergleichen.";
+        break;
+    case Silence::fewChanges:
+        why = "Zu wenige Wechsel, es gibt nichts zu vergleichen.";
+        break;
+    case Silence::noLag:
+        why = "Ohne Verschiebung gibt es nichts zu vergleichen.";
+        break;
+    case Silence::noFixed:
+        why = "Ohne festes Zeichen gibt es nichts zu vergleichen.";
+        break;
+    case Silence::oneFixed:
+        why = "Ein einzelnes festes Zeichen passt so oft, wie sein Symbol vorkommt; es gibt "
+              "nichts zu vergleichen.";
+        break;
+    case Silence::torn:
+        why = "Das Muster verlangt auf einer Zelle 1 und 0, es gibt nichts zu vergleichen.";
+        break;
+    case Silence::fewCells:
+        why = "Zu wenige Zellen für zwei Zeilen, es gibt nichts zu vergleichen.";
+        break;
+    }
+    return std::string("Zufallsvergleich: ") + why;
+}
+
 // ---- the stretch ----
 
 Share stretchShare(const Cells& cells, int start, int breite) {
@@ -207,35 +256,6 @@ double binomialPmf(int m, int j, double r) {
                     j * std::log(r) + (m - j) * std::log1p(-r));
 }
 
-// Two-sided p of a count against a distribution with this mean and variance: the normal
-// with a continuity correction for large means, a Poisson (or, when the count scatters more,
-// a negative binomial) of that mean for small ones.
-double countP(double observed, double mean, double variance) {
-    if (variance <= 1e-12) return std::abs(observed - mean) < 0.5 ? 1 : 0;
-    if (mean >= 10) {
-        const double z = (std::abs(observed - mean) - 0.5) / std::sqrt(variance);
-        return z <= 0 ? 1 : normalTail(z);
-    }
-    // P(X = 0) and the ratio of successive probabilities.
-    double p0, r = 0, q = 0;
-    if (variance <= mean) {
-        p0 = std::exp(-mean);
-    } else {
-        q = mean / variance; // negative binomial: r successes, success chance q
-        r = mean * q / (1 - q);
-        p0 = std::exp(r * std::log(q));
-    }
-    const int obs = static_cast<int>(std::lround(observed));
-    double pk = p0, below = 0;
-    for (int k = 0; k < obs; ++k) {
-        below += pk;
-        pk *= variance <= mean ? mean / (k + 1) : (r + k) * (1 - q) / (k + 1);
-    }
-    const double atMost = below + pk;
-    const double atLeast = 1 - below;
-    return std::clamp(2 * std::min(atMost, atLeast), 0.0, 1.0);
-}
-
 // The z whose two-sided tail is p.
 double tailToZ(double p) {
     if (p >= 1) return 0;
@@ -253,19 +273,132 @@ double tailToZ(double p) {
     return z;
 }
 
-// Two-sided p of a whole-number count against a normal of this mean and sd: the counts at
-// least as far from the mean on either side, each tail taken from the half-way point to the
-// next count nearer the mean.
-double wholeCountP(double count, double mean, double sd) {
-    const double off = count - mean;
-    if (off == 0) return 1;
-    const double far = std::abs(off);
-    // Whole counts on the other side that lie at least as far out.
-    const double mirror = off > 0 ? std::floor(mean - far) : std::ceil(mean + far);
-    const double near = far - 0.5;
-    const double other = std::abs(mirror - mean) - 0.5;
-    const double p = 0.5 * (near > 0 ? normalTail(near / sd) : 2 - normalTail(near / sd)) +
-                     0.5 * (other > 0 ? normalTail(other / sd) : 2 - normalTail(other / sd));
-    return std::clamp(p, 0.0, 1.0);
+double Tails::twoSided() const {
+    return std::clamp(2 * std::min(below, above), 0.0, 1.0);
 }
 
+double logFactorial(int n) {
+    static const std::vector<double> table = [] {
+        std::vector<double> t(2 * cellCount + 2, 0.0);
+        for (std::size_t k = 1; k < t.size(); ++k)
+            t[k] = t[k - 1] + std::log(static_cast<double>(k));
+        return t;
+    }();
+    if (n < 0) return 0;
+    if (static_cast<std::size_t>(n) < table.size()) return table[static_cast<std::size_t>(n)];
+    return std::lgamma(n + 1.0);
+}
+
+Tails hypergeometricTails(int x, int population, int marked, int draws, double enough) {
+    Tails t;
+    const int lo = std::max(0, draws - (population - marked));
+    const int hi = std::min(marked, draws);
+    if (x < lo) t.below = 0;
+    if (x > hi) t.above = 0;
+    if (x < lo || x > hi) return t;
+    auto logPmf = [&](int k) {
+        return logFactorial(marked) - logFactorial(k) - logFactorial(marked - k) +
+               logFactorial(population - marked) - logFactorial(draws - k) -
+               logFactorial(population - marked - draws + k) - logFactorial(population) +
+               logFactorial(draws) + logFactorial(population - draws);
+    };
+    const double at = std::exp(logPmf(x));
+    const double mean = static_cast<double>(marked) * draws / population;
+    const double M = marked, D = draws, R = population - marked;
+    double sum = 0, term = at;
+    if (x >= mean) {
+        // Upward: P(k + 1) / P(k) = (M - k)(D - k) / ((k + 1)(R - D + k + 1)).
+        for (int k = x; k <= hi && term > 0; ++k) {
+            sum += term;
+            if (sum > enough || term < sum * 1e-17) break;
+            term *= (M - k) * (D - k) / ((k + 1.0) * (R - D + k + 1));
+        }
+        t.above = std::min(1.0, sum);
+        t.below = std::clamp(1 - t.above + at, 0.0, 1.0);
+    } else {
+        for (int k = x; k >= lo && term > 0; --k) {
+            sum += term;
+            if (sum > enough || term < sum * 1e-17) break;
+            term *= k * (R - D + k) / ((M - k + 1.0) * (D - k + 1));
+        }
+        t.below = std::min(1.0, sum);
+        t.above = std::clamp(1 - t.below + at, 0.0, 1.0);
+    }
+    return t;
+}
+
+Tails runCountTails(int runs, int ones, int zeros) {
+    Tails t;
+    if (ones <= 0 || zeros <= 0) {
+        t.below = runs >= 1 ? 1 : 0;
+        t.above = runs <= 1 ? 1 : 0;
+        return t;
+    }
+    // R = 2k: k runs of each symbol; R = 2k + 1: one symbol has one run more. The ways to cut
+    // n cells of a symbol into k runs are C(n - 1, k - 1), of C(ones + zeros, ones) in all.
+    auto logChoose = [](int n, int k) {
+        return logFactorial(n) - logFactorial(k) - logFactorial(n - k);
+    };
+    const double all = logChoose(ones + zeros, ones);
+    auto ways = [&](int a, int ka, int b, int kb) {
+        if (ka < 1 || kb < 1 || ka > a || kb > b) return 0.0;
+        return std::exp(logChoose(a - 1, ka - 1) + logChoose(b - 1, kb - 1) - all);
+    };
+    auto chance = [&](int r) {
+        const int k = r / 2;
+        if (r % 2 == 0) return 2 * ways(ones, k, zeros, k);
+        return ways(ones, k + 1, zeros, k) + ways(ones, k, zeros, k + 1);
+    };
+    const int most = 2 * std::min(ones, zeros) + (ones == zeros ? 0 : 1);
+    double below = 0, above = 0;
+    for (int r = 2; r <= most; ++r) {
+        const double c = chance(r);
+        if (r <= runs) below += c;
+        if (r >= runs) above += c;
+    }
+    t.below = std::min(1.0, below);
+    t.above = std::min(1.0, above);
+    return t;
+}
+
+double poissonAtLeast(double k, double lambda) {
+    if (k <= 0) return 1;
+    if (lambda <= 0) return 0;
+    return lowerGamma(k, lambda);
+}
+
+double skewSafeP(double observed, double mean, double variance) {
+    if (variance <= 1e-12) return std::abs(observed - mean) < 0.5 ? 1 : 0;
+    const double sd = std::sqrt(variance);
+    const double off = observed - mean;
+    // The normal, continuity corrected.
+    auto normalUpper = [&](double x) {
+        return 0.5 * std::erfc((x - 0.5 - mean) / sd / std::numbers::sqrt2);
+    };
+    auto normalLower = [&](double x) {
+        return 0.5 * std::erfc((mean - x - 0.5) / sd / std::numbers::sqrt2);
+    };
+    // A count of rare events added to (or taken from) a steady part: Y Poisson with the
+    // count's variance, X = mean - variance + Y (rising) or mean + variance - Y (falling).
+    auto poissonUpper = [&](double x) {
+        if (variance > mean) {
+            // Scatter beyond a Poisson's: a negative binomial of this mean and variance.
+            const double q = mean / variance, r = mean * q / (1 - q);
+            const int obs = static_cast<int>(std::lround(x));
+            double pk = std::exp(r * std::log(q)), below = 0;
+            for (int k = 0; k < obs && pk > 0; ++k) {
+                below += pk;
+                pk *= (r + k) * (1 - q) / (k + 1);
+            }
+            return std::clamp(1 - below, 0.0, 1.0);
+        }
+        return poissonAtLeast(std::round(x - (mean - variance)), variance);
+    };
+    auto poissonLower = [&](double x) {
+        return poissonAtLeast(std::round(mean + variance - x), variance);
+    };
+    double upper = 1, lower = 1;
+    if (off > 0) upper = std::max(normalUpper(observed), poissonUpper(observed));
+    if (off < 0) lower = std::max(normalLower(observed), poissonLower(observed));
+    return std::clamp(2 * std::min(upper, lower), 0.0, 1.0);
+}

@@ -32,6 +32,29 @@ double smallestOfP(double pMin, int m);
 // "Zufallsvergleich: p < .0001".
 std::string chanceLine(double p);
 
+// Why a comparison cannot say anything: the stretch or the pattern leaves chance nothing to
+// decide, so any p would be 1 without meaning.
+enum class Silence {
+    none,
+    oneSymbol,  // every cell compared holds the same symbol
+    noRun,      // no run closes within the stretch
+    fewChanges, // too few changes for their distances to show anything
+    noLag,      // a window of one cell: nothing but lag 0
+    noFixed,    // a pattern of wildcards only
+    oneFixed,   // one fixed character: its full agreements are the count of one symbol
+    torn,       // a pattern that wants a one and a zero on the same cell
+    fewCells,   // too few cells for two lines at any width
+};
+
+// What a view's comparison found: p, or why it has nothing to say.
+struct ChanceP {
+    double p = 1;
+    Silence silence = Silence::none;
+};
+
+// The last line for a comparison: the line of p, or in words why there is none.
+std::string chanceLine(const ChanceP& c);
+
 // A line of the comparison on a chart, in the chart's user units (always in colour::chance).
 struct ChanceLine {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -49,18 +72,36 @@ Share stretchShare(const Cells& cells, int start, int breite);
 
 // ---- counts, shared by the views' models ----
 
+// The chances that a count lies at or below (below) and at or above (above) the one seen.
+struct Tails {
+    double below = 1, above = 1;
+    // Two-sided: twice the smaller, at most 1.
+    double twoSided() const;
+};
+
+// ln n!, from a table for the counts of the sequence.
+double logFactorial(int n);
+
+// X hypergeometric: `draws` of `population` cells of which `marked` are marked, X marked cells
+// drawn. Exact, summed from x outward on the side of the smaller tail; once that tail passes
+// `enough` the sum stops there (the other tail is then 1 less it, plus P(X = x)).
+Tails hypergeometricTails(int x, int population, int marked, int draws, double enough = 1);
+
+// The number of runs of `ones` ones and `zeros` zeros arranged at random: exact tails at
+// `runs`.
+Tails runCountTails(int runs, int ones, int zeros);
+
+// P(Y >= k) for Y Poisson with mean lambda (the regularized lower incomplete gamma).
+double poissonAtLeast(double k, double lambda);
+
+// Two-sided p of a whole-number count of which only the mean and the variance are known, safe
+// against skewness either way: in each tail the heavier of the normal (continuity corrected)
+// and a Poisson of the count's variance shifted to its mean, rising (upper tail) or falling
+// (lower tail), or a negative binomial where the count scatters more than a Poisson.
+double skewSafeP(double observed, double mean, double variance);
+
 // The chance of j successes in m tries with chance r each.
 double binomialPmf(int m, int j, double r);
 
-// Two-sided p of a count against a distribution with this mean and variance: the normal
-// with a continuity correction for large means, a Poisson (or, when the count scatters more,
-// a negative binomial) of that mean for small ones.
-double countP(double observed, double mean, double variance);
-
 // The z whose two-sided tail is p.
 double tailToZ(double p);
-
-// Two-sided p of a whole-number count against a normal of this mean and sd: the counts at
-// least as far from the mean on either side, each tail taken from the half-way point to the
-// next count nearer the mean.
-double wholeCountP(double count, double mean, double sd);

@@ -8,8 +8,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 namespace {
+
+// Whole-number counts of closed runs by length and symbol, as runTable holds them.
+using RunCounts = std::array<std::array<int, 2>, runRows>;
 
 // A generator of its own for the simulations (xoshiro256**), seeded by splitmix64.
 class Stream {
@@ -80,10 +84,9 @@ void randomStretch(Stream& g, int cells, int ones, std::vector<std::uint64_t>& b
 }
 
 // Closed runs of a stretch, counted as the run-length view counts them.
-void closedRuns(const std::vector<std::uint64_t>& bits, int cells, RunTable& table,
+void closedRuns(const std::vector<std::uint64_t>& bits, int cells, RunCounts& count,
                 int& maxLength) {
-    // Whole-number counts while counting: a float sum would wait on the one before it.
-    std::array<std::array<int, 2>, runRows> count{};
+    for (auto& row : count) row = {0, 0};
     int longest = 0;
     int last = 0;            // where the run in hand began
     std::uint64_t carry = 0; // the last cell of the previous word
@@ -106,13 +109,43 @@ void closedRuns(const std::vector<std::uint64_t>& bits, int cells, RunTable& tab
         }
         carry = word >> 63;
     }
-    for (auto& row : table) row = {0, 0};
-    for (std::size_t L = 1; L <= static_cast<std::size_t>(longest); ++L)
-        table[L] = {static_cast<float>(count[L][0]), static_cast<float>(count[L][1])};
     maxLength = longest;
 }
 
+// The temperature of whole-number run counts, as textTemperature gives it: the counts of at
+// least one by falling size (their order among equals does not change the fit), their
+// logarithms fitted over the rank.
+double temperatureOf(const RunCounts& count, int maxLength, std::vector<int>& sorted) {
+    static const std::vector<double> logs = [] {
+        std::vector<double> l(cellCount + 1, 0.0);
+        for (std::size_t k = 1; k < l.size(); ++k) l[k] = std::log(static_cast<double>(k));
+        return l;
+    }();
+    sorted.clear();
+    for (std::size_t L = 1; L <= static_cast<std::size_t>(maxLength); ++L)
+        for (int c : count[L])
+            if (c > 0) sorted.push_back(c);
+    const auto n = static_cast<double>(sorted.size());
+    if (sorted.size() < 2) return 1;
+    std::sort(sorted.begin(), sorted.end(), std::greater<>());
+    double sy = 0, sxy = 0;
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        const double y = logs[static_cast<std::size_t>(sorted[i])];
+        sy += y;
+        sxy += static_cast<double>(i + 1) * y;
+    }
+    const double sx = n * (n + 1) / 2, sxx = n * (n + 1) * (2 * n + 1) / 6;
+    const double b = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    return std::exp(-b * std::log(2.71));
+}
+
 } // namespace
+
+int temperatureSimulations(int cells) {
+    // About two million simulated cells: 499 stretches of 4001 cells, 29999 of 61.
+    const int hundreds = std::clamp(2'000'000 / std::max(cells, 1) / 500, 1, 60);
+    return 500 * hundreds - 1;
+}
 
 const TemperatureChance* TemperatureChanceCache::find(int cells, int ones) const {
     const auto it = kept_.find({cells, ones});
@@ -120,41 +153,71 @@ const TemperatureChance* TemperatureChanceCache::find(int cells, int ones) const
 }
 
 void TemperatureChanceCache::keep(int cells, int ones, TemperatureChance c) {
-    if (kept_.size() >= 20000) kept_.clear();
-    kept_[{cells, ones}] = c;
+    // At most about 16 MB of simulated temperatures.
+    if (temperatures_ + c.simulated.size() > 4'000'000) {
+        kept_.clear();
+        temperatures_ = 0;
+    }
+    temperatures_ += c.simulated.size();
+    kept_[{cells, ones}] = std::move(c);
 }
 
-TemperatureChance temperatureChance(int cells, int ones, TemperatureChanceCache& cache) {
+TemperatureChance temperatureChance(Share share, TemperatureChanceCache& cache) {
+    const int cells = share.cells, ones = share.ones;
     if (const TemperatureChance* kept = cache.find(cells, ones)) return *kept;
     TemperatureChance c;
     if (cells >= 2 && ones > 0 && ones < cells) {
         Stream g((static_cast<std::uint64_t>(cells) << 32) ^ static_cast<std::uint64_t>(ones) ^
                  0x5A75FA11ULL);
         std::vector<std::uint64_t> bits;
-        RunTable table{};
+        std::vector<int> sorted;
+        RunCounts count{};
+        const int n = temperatureSimulations(cells);
+        c.simulated.reserve(static_cast<std::size_t>(n));
         double sum = 0, sumSquares = 0;
-        for (int k = 0; k < temperatureSimulations; ++k) {
+        for (int k = 0; k < n; ++k) {
             int maxLength = 0;
             randomStretch(g, cells, ones, bits);
-            closedRuns(bits, cells, table, maxLength);
-            const double t = textTemperature(table, maxLength).temperature;
+            closedRuns(bits, cells, count, maxLength);
+            const double t = temperatureOf(count, maxLength, sorted);
+            c.simulated.push_back(static_cast<float>(t));
             sum += t;
             sumSquares += t * t;
         }
-        const double n = temperatureSimulations;
         c.mean = sum / n;
         c.spread = std::sqrt(std::max(0.0, (sumSquares - sum * sum / n) / (n - 1)));
+        std::sort(c.simulated.begin(), c.simulated.end());
+        // Fifty runs of each symbol or more: the temperature is then a smooth function of many
+        // run counts, and beyond four spreads its tails, widened by a quarter, are no heavier
+        // than a normal's (a million random stretches of 401 and 4001 cells fall below p =
+        // .0001 at a rate of at most .00005).
+        const double p = static_cast<double>(ones) / cells;
+        c.normalTails = cells * p * (1 - p) >= 50;
     }
     cache.keep(cells, ones, c);
     return c;
 }
 
-double temperatureChanceP(float temperature, const TemperatureChance& c) {
-    const double off = std::abs(temperature - c.mean);
-    if (c.spread <= 0) return off < 1e-6 ? 1 : 0;
-    return normalTail(off / (c.spread * std::sqrt(1 + 1.0 / temperatureSimulations)));
+ChanceP temperatureChanceP(const TextTemperature& t, const TemperatureChance& c) {
+    if (t.n < 1 || c.simulated.empty()) return {1, Silence::noRun};
+    const double temperature = t.temperature;
+    // The simulated temperatures are worked out along another path; a hair's difference must
+    // not part equal ones.
+    const auto hair = static_cast<float>(1e-5 * std::max(1.0, std::abs(temperature)));
+    const auto& sims = c.simulated;
+    const auto atLeast =
+        static_cast<double>(sims.end() - std::lower_bound(sims.begin(), sims.end(),
+                                                          static_cast<float>(temperature) - hair));
+    const auto atMost = static_cast<double>(
+        std::upper_bound(sims.begin(), sims.end(), static_cast<float>(temperature) + hair) -
+        sims.begin());
+    const auto n = static_cast<double>(sims.size());
+    const double further = std::min(atLeast, atMost);
+    double p = std::min(1.0, 2 * (further + 1) / (n + 1));
+    if (further == 0 && c.normalTails && c.spread > 0)
+        p = std::min(p, normalTail((temperature - c.mean) / (1.25 * c.spread)));
+    return {p, Silence::none};
 }
-
 std::vector<ChanceLine> temperatureMarks(const TextTemperature& t, const TemperatureChance& c) {
     std::vector<ChanceLine> marks;
     if (t.n < 2 || c.mean <= 0) return marks;
@@ -169,4 +232,3 @@ std::vector<ChanceLine> temperatureMarks(const TextTemperature& t, const Tempera
     }
     return marks;
 }
-

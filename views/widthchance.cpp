@@ -131,7 +131,14 @@ WidthChance widthChance(const Cells& cells, int start) {
     for (int k = start; k <= lastCell; ++k) ones += cells[static_cast<std::size_t>(k)] == codeOne;
     const bool onesRare = 2 * ones <= n;
     const int rare = onesRare ? ones : n - ones;
-    if (rare == 0) return c;
+    if (n < 2 * narrowestWidth) {
+        c.silence = Silence::fewCells;
+        return c;
+    }
+    if (rare == 0) {
+        c.silence = Silence::oneSymbol;
+        return c;
+    }
     const std::vector<int> meet = rarePairs(cells, start, onesRare);
     // Each pair of cells is compared at one width only, so under chance the widths' counts
     // are uncorrelated, multiples included; they hang together only weakly (three rare cells

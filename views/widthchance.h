@@ -19,6 +19,7 @@ struct WidthChance {
     int width = 0;      // the width that strays furthest from chance; 0 when none was tested
     double largest = 0; // its deviation, in standard deviations of a normal with the same p
     double p = 1;
+    Silence silence = Silence::none; // one symbol, or too few cells for two lines
 };
 WidthChance widthChance(const Cells& cells, int start);
 
