@@ -605,6 +605,18 @@ class ChanceTest : public QObject {
         QVERIFY(std::abs(poissonAtLeast(3, 2) - (1 - 5 * std::exp(-2.0))) < 1e-12);
     }
 
+    // A share short of all never reads 100 %, nor one above none 0 %: one one at the last
+    // cell leaves 1 cell in 4000 unequal, which chance would give as well.
+    void widthReportNearAll() {
+        Cells c{};
+        c.fill(codeZero);
+        c[lastCell] = codeOne;
+        const std::string report = widthReport(scanWidths(c, 0));
+        QVERIFY2(report.find(" 100 %") == std::string::npos, report.c_str());
+        QVERIFY2(report.find(": 99.97 % gleich") != std::string::npos, report.c_str());
+        QVERIFY2(report.find("zufällig wären es 99.95 %.") != std::string::npos, report.c_str());
+    }
+
     // Stretches, windows and patterns with nothing to compare: the line of p says why in
     // words instead of printing p = 1, and nothing is drawn that chance could miss.
     void nothingToCompare_data() {
