@@ -130,10 +130,21 @@ AutoChance autoChance(const Cells& cells, int start, int breite,
         const int meet = meet2 >= 0 ? meet2 / 2 : -((1 - meet2) / 2);
         return hypergeometricTails(meet, n, ones, shiftedOnes[k], enough).twoSided();
     };
+    // The exact tails only where the smallest p can lie: within one standard deviation of
+    // the furthest lag on either side. Leaving a lag out can only raise p.
     int lags = 0;
+    double highest = 0, lowest = 0;
+    for (std::size_t k = 0; k < size; ++k)
+        if (tested[k]) {
+            ++lags;
+            highest = std::max(highest, c.z[k]);
+            lowest = std::min(lowest, c.z[k]);
+        }
     for (std::size_t k = 0; k < size; ++k) {
         if (!tested[k]) continue;
-        ++lags;
+        const bool far =
+            (c.z[k] > 0 && c.z[k] >= highest - 1) || (c.z[k] < 0 && c.z[k] <= lowest + 1);
+        if (!far && smallestAt != size) continue;
         // A tail past a quarter gives p above .5, which no correction makes small.
         const double p = lagP(k, 0.25);
         if (p < smallest || smallestAt == size) {

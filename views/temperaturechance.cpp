@@ -84,9 +84,9 @@ void randomStretch(Stream& g, int cells, int ones, std::vector<std::uint64_t>& b
 }
 
 // Closed runs of a stretch, counted as the run-length view counts them.
+// The rows up to maxLength must come in cleared.
 void closedRuns(const std::vector<std::uint64_t>& bits, int cells, RunCounts& count,
                 int& maxLength) {
-    for (auto& row : count) row = {0, 0};
     int longest = 0;
     int last = 0;            // where the run in hand began
     std::uint64_t carry = 0; // the last cell of the previous word
@@ -142,9 +142,10 @@ double temperatureOf(const RunCounts& count, int maxLength, std::vector<int>& so
 } // namespace
 
 int temperatureSimulations(int cells) {
-    // About two million simulated cells: 499 stretches of 4001 cells, 29999 of 61.
-    const int hundreds = std::clamp(2'000'000 / std::max(cells, 1) / 500, 1, 60);
-    return 500 * hundreds - 1;
+    // About one and a half million simulated cells, a stretch costing some 180 cells more
+    // for its generator, ranks and fit: 299 stretches of 4001 cells, 6199 of 61.
+    const int hundreds = std::clamp(1'500'000 / (std::max(cells, 1) + 180) / 100, 3, 100);
+    return 100 * hundreds - 1;
 }
 
 const TemperatureChance* TemperatureChanceCache::find(int cells, int ones) const {
@@ -180,6 +181,7 @@ TemperatureChance temperatureChance(Share share, TemperatureChanceCache& cache) 
             randomStretch(g, cells, ones, bits);
             closedRuns(bits, cells, count, maxLength);
             const double t = temperatureOf(count, maxLength, sorted);
+            std::fill_n(count.begin() + 1, maxLength, std::array<int, 2>{0, 0});
             c.simulated.push_back(static_cast<float>(t));
             sum += t;
             sumSquares += t * t;

@@ -32,10 +32,9 @@ class TemperatureChanceCache {
     std::size_t temperatures_ = 0;
 };
 
-// How many random stretches a stretch of `cells` cells is compared with: 29999 for short
-// stretches (p < .0001 can then be said from the rank alone), fewer for long ones (each
-// costs more), never fewer than 499, so that the simulations of one stretch take about as
-// long whatever its length.
+// How many random stretches a stretch of `cells` cells is compared with: 6199 for 61 cells,
+// fewer for long ones (each costs more), never fewer than 299, so that the
+// simulations of one stretch take about as long whatever its length.
 int temperatureSimulations(int cells);
 
 // Simulates random stretches with the share's number of ones, each counted and ranked as the
