@@ -82,7 +82,9 @@ const Paragraph paragraphs[] = {
      "etwas nur einer von zwanzig zufälligen Folgen, unter .01 einer von hundert; „p < .0001“ "
      "heißt: Der Zufall allein bringt das so gut wie nie hervor, die Folge hat hier Struktur. "
      "Ein großes p beweist aber nicht, dass die Folge zufällig ist, und bei kurzen Abschnitten "
-     "fallen nur große Abweichungen auf."},
+     "fallen nur große Abweichungen auf. Gibt es nichts zu vergleichen, etwa keinen "
+     "abgeschlossenen Lauf oder nur ein festes Zeichen im Muster, sagt die letzte Zeile das in "
+     "Worten."},
     {"Mustersuche (Suche › Musteranzeige)",
      "Das Suchmuster (zu Beginn 10*******01, ein * passt auf alles) wird an jede der 4000 "
      "Stellen der Folge gelegt. Jedes feste Zeichen, das passt, gibt einen Punkt, jedes, das "
