@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure program build run test bench test-asan fuzz format format-check \
+.PHONY: all deps configure program build run test test-slow bench test-asan fuzz format format-check \
 	install package package-check clean
 
 all: build
@@ -33,6 +33,10 @@ run: program
 
 test: build
 	ctest --preset default -j $(JOBS)
+
+# The full calibration of the comparison with chance (labelled slow, a minute or more).
+test-slow: build
+	ctest --preset slow -j $(JOBS)
 
 bench: build
 	build/bench/strukton_bench

@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <random>
+
 namespace {
 
 // The comparison of the widest autocorrelation: expectations, bands and p over 4001 lags.
@@ -18,16 +20,39 @@ void BM_autoChance(benchmark::State& state) {
 }
 BENCHMARK(BM_autoChance);
 
-// A stretch the text temperature has not simulated yet: 100 random stretches of 4001 cells.
+// A stretch the text temperature has not simulated yet: 299 random stretches of 4001 cells.
 void BM_temperatureChance(benchmark::State& state) {
     int ones = 900;
     for (auto _ : state) {
         TemperatureChanceCache cache;
-        benchmark::DoNotOptimize(temperatureChance(cellCount, ones, cache));
+        benchmark::DoNotOptimize(temperatureChance({cellCount, ones}, cache));
         ones = ones < 1100 ? ones + 1 : 900;
     }
 }
 BENCHMARK(BM_temperatureChance);
+
+// A short stretch not simulated yet (Start 100, Ende 160): 6199 random stretches of 61 cells.
+void BM_temperatureChanceShort(benchmark::State& state) {
+    int ones = 20;
+    for (auto _ : state) {
+        TemperatureChanceCache cache;
+        benchmark::DoNotOptimize(temperatureChance({61, ones}, cache));
+        ones = ones < 40 ? ones + 1 : 20;
+    }
+}
+BENCHMARK(BM_temperatureChanceShort);
+
+// The widest autocorrelation of a sequence with 2 % ones: many lags whose few coincidences
+// take the exact tails.
+void BM_autoChanceRare(benchmark::State& state) {
+    Cells cells{};
+    std::mt19937 gen(2);
+    std::bernoulli_distribution one(0.02);
+    for (auto& cell : cells) cell = one(gen) ? codeOne : codeZero;
+    const std::vector<std::int16_t> counts = autoCounts(cells, 0, 4000);
+    for (auto _ : state) benchmark::DoNotOptimize(autoChance(cells, 0, 4000, counts));
+}
+BENCHMARK(BM_autoChanceRare);
 
 void BM_runsChance(benchmark::State& state) {
     const Cells cells = bench::message();
@@ -35,7 +60,7 @@ void BM_runsChance(benchmark::State& state) {
     const RunStats runs = countRuns(cells, 0, lastCell, 0, 0);
     for (auto _ : state) {
         benchmark::DoNotOptimize(expectedRuns(s.cells, s.p()));
-        benchmark::DoNotOptimize(runsChanceP(runs.runTable, s.cells, s.ones));
+        benchmark::DoNotOptimize(runsChanceP(runs.runTable, s));
     }
 }
 BENCHMARK(BM_runsChance);
@@ -46,7 +71,7 @@ void BM_changesChance(benchmark::State& state) {
     const RunStats changes = scanChanges(cells, 0, lastCell, 0, 0);
     for (auto _ : state) {
         benchmark::DoNotOptimize(expectedChanges(s.cells, s.p()));
-        benchmark::DoNotOptimize(changesChanceP(changes.runTable, s.cells, s.p()));
+        benchmark::DoNotOptimize(changesChanceP(changes.runTable, s));
     }
 }
 BENCHMARK(BM_changesChance);

@@ -147,6 +147,11 @@ int main(int argc, char* argv[]) {
     int ende = 4000;
     time(app, "Texttemperatur, Ende moves (new share)", reps,
          [&] { f.HScroll2->setValue(ende = ende > 3000 ? ende - 1 : 4000); });
+    // A short stretch simulates many more random stretches, each cheaper.
+    f.HScroll1->setValue(100);
+    ende = 160;
+    time(app, "Texttemperatur, Start 100, Ende moves", reps,
+         [&] { f.HScroll2->setValue(ende = ende < 400 ? ende + 1 : 160); });
 
     // Walking through an imported file: 1 kB against a hole of 10 GB, in the raster and the
     // run view.

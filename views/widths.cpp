@@ -359,8 +359,16 @@ void Suggester::run() {
             if (standsOut(x)) g.multiples.push_back(x);
 }
 
+// A share in per cent to one decimal; short of all (or above none) it keeps as many more
+// decimals as it takes not to read 100 (or 0).
 std::string percent(double share) {
-    return numText(static_cast<float>(std::round(share * 1000) / 10));
+    double scale = 10;
+    double shown = std::round(share * 100 * scale) / scale;
+    while (scale < 1e5 && ((shown >= 100 && share < 1) || (shown <= 0 && share > 0))) {
+        scale *= 10;
+        shown = std::round(share * 100 * scale) / scale;
+    }
+    return numText(static_cast<float>(shown));
 }
 
 std::string widthList(const std::vector<int>& widths) {

@@ -345,5 +345,5 @@ class Form1 : public QMainWindow {
     // Temperatures of random stretches already simulated (window/commands/chance.cpp).
     TemperatureChanceCache temperatureChances;
     void drawChance(const std::vector<ChanceLine>& lines);
-    void endReportWith(double p);
+    void endReportWith(const ChanceP& c);
 };

@@ -9,13 +9,18 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
 
 Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(Silence)
+Q_DECLARE_METATYPE(std::function<ChanceP()>)
+Q_DECLARE_METATYPE(std::function<double()>)
 
 namespace {
 
@@ -176,16 +181,17 @@ class ChanceTest : public QObject {
             seen.add(textTemperature(s.runTable, s.maxLength).temperature);
         }
         TemperatureChanceCache cache;
-        const TemperatureChance chance = temperatureChance(cells, ones, cache);
-        const double error = std::sqrt(chance.spread * chance.spread / temperatureSimulations +
-                                       seen.variance() / seen.n);
+        const TemperatureChance chance = temperatureChance({cells, ones}, cache);
+        const double error =
+            std::sqrt(chance.spread * chance.spread / temperatureSimulations(cells) +
+                      seen.variance() / seen.n);
         QVERIFY2(std::abs(chance.mean - seen.mean()) < 4.5 * error,
                  qPrintable(QString("%1 simulated, %2 seen").arg(chance.mean).arg(seen.mean())));
         const double ratio = chance.spread / std::sqrt(seen.variance());
         QVERIFY2(ratio > 0.8 && ratio < 1.25, qPrintable(QString::number(ratio)));
 
         TemperatureChanceCache fresh;
-        const TemperatureChance again = temperatureChance(cells, ones, fresh);
+        const TemperatureChance again = temperatureChance({cells, ones}, fresh);
         QCOMPARE(again.mean, chance.mean);
         QCOMPARE(again.spread, chance.spread);
         QVERIFY(fresh.find(cells, ones) != nullptr);
@@ -311,8 +317,8 @@ class ChanceTest : public QObject {
         QVERIFY2(std::abs(squares.mean() - 1) < 0.06, qPrintable(QString::number(squares.mean())));
     }
 
-    // Under chance the p-values spread evenly: between 3 % and 7 % of 1000 random sequences
-    // fall below 0.05, at shares of 20, 50 and 80 %.
+    // Under chance the p-values spread evenly: between 3 % (1.5 % for the autocorrelation) and
+    // 7 % of 1000 random sequences fall below 0.05, at shares of 20, 50 and 80 %.
     void spreadUnderChance_data() {
         QTest::addColumn<QString>("view");
         QTest::addColumn<double>("share");
@@ -333,22 +339,22 @@ class ChanceTest : public QObject {
             chanceOf = [](std::mt19937_64& g, double s) {
                 const Cells c = randomCells(g, s, cells);
                 const Share sh = stretchShare(c, 0, cells - 1);
-                return runsChanceP(countRuns(c, 0, cells - 1, 0, 0).runTable, sh.cells, sh.ones);
+                return runsChanceP(countRuns(c, 0, cells - 1, 0, 0).runTable, sh).p;
             };
         } else if (view == "wech") {
             chanceOf = [](std::mt19937_64& g, double s) {
                 const Cells c = randomCells(g, s, cells);
                 const Share sh = stretchShare(c, 0, cells - 1);
-                return changesChanceP(scanChanges(c, 0, cells - 1, 0, 0).runTable, sh.cells,
-                                      sh.p());
+                return changesChanceP(scanChanges(c, 0, cells - 1, 0, 0).runTable, sh).p;
             };
         } else if (view == "temp") {
             chanceOf = [&cache](std::mt19937_64& g, double s) {
                 const Cells c = randomCells(g, s, cells);
                 const Share sh = stretchShare(c, 0, cells - 1);
                 const RunStats r = countRuns(c, 0, cells - 1, 0, 0);
-                return temperatureChanceP(textTemperature(r.runTable, r.maxLength).temperature,
-                                          temperatureChance(sh.cells, sh.ones, cache));
+                return temperatureChanceP(textTemperature(r.runTable, r.maxLength),
+                                          temperatureChance(sh, cache))
+                    .p;
             };
         } else if (view == "auto") {
             chanceOf = [](std::mt19937_64& g, double s) {
@@ -370,7 +376,10 @@ class ChanceTest : public QObject {
         int below = 0;
         constexpr int sequences = 1000;
         for (int k = 0; k < sequences; ++k) below += chanceOf(gen, share) < 0.05;
-        QVERIFY2(below >= 30 && below <= 70, qPrintable(QString("%1 of 1000").arg(below)));
+        // The autocorrelation's lags are whole counts, tested each exactly and corrected for
+        // their number: on the safe side, more so the rarer a symbol.
+        const int fewest = view == "auto" ? 15 : 30;
+        QVERIFY2(below >= fewest && below <= 70, qPrintable(QString("%1 of 1000").arg(below)));
     }
 
     // Where the normal would see lines in a few chance meetings of a rare symbol, or of a
@@ -400,14 +409,14 @@ class ChanceTest : public QObject {
     void arecibo() {
         const Cells c = message();
         const Share s = stretchShare(c, 0, lastCell);
-        QVERIFY(runsChanceP(countRuns(c, 0, lastCell, 0, 0).runTable, s.cells, s.ones) < 1e-4);
+        QVERIFY(runsChanceP(countRuns(c, 0, lastCell, 0, 0).runTable, s).p < 1e-4);
 
         const AutoChance wide = autoChance(c, 0, 1000, autoCounts(c, 0, 1000));
         QVERIFY2(wide.largest > 7, qPrintable(QString::number(wide.largest)));
         QVERIFY(wide.p < 1e-4);
 
         const AutoChance narrow = autoChance(c, 0, 200, autoCounts(c, 0, 200));
-        QVERIFY2(narrow.largest > 3.5 && narrow.largest < 5.5,
+        QVERIFY2(narrow.largest > 3 && narrow.largest < 5.5,
                  qPrintable(QString::number(narrow.largest)));
         QVERIFY2(narrow.p >= 1e-4, qPrintable(QString::number(narrow.p)));
 
@@ -425,37 +434,321 @@ class ChanceTest : public QObject {
         QCOMPARE(same.width, widths.width);
     }
 
-    // Stretches and patterns with nothing to compare: no expectation to miss, p = 1.
+    // Structure that chance would hardly ever give: p < .0001. The message in every view
+    // where it stands out; a random line of 23 cells repeated, a tenth of the cells turned
+    // over; a chain that keeps its symbol with chance .6.
+    void farFromChance_data() {
+        QTest::addColumn<std::function<double()>>("chance");
+        static const Cells msg = message();
+        static const Cells lines = [] {
+            std::mt19937_64 gen(23);
+            const Cells line = randomCells(gen, 0.5, 23);
+            Cells c{};
+            std::bernoulli_distribution turn(0.1);
+            for (int i = 0; i < cellCount; ++i) {
+                const bool one = line[static_cast<std::size_t>(i % 23)] == codeOne;
+                c[static_cast<std::size_t>(i)] = one != turn(gen) ? codeOne : codeZero;
+            }
+            return c;
+        }();
+        static const Cells chain = [] {
+            std::mt19937_64 gen(6);
+            std::bernoulli_distribution keep(0.6);
+            Cells c{};
+            bool one = false;
+            for (auto& cell : c) {
+                one = keep(gen) ? one : !one;
+                cell = one ? codeOne : codeZero;
+            }
+            return c;
+        }();
+        auto runs = [](const Cells& c, int start, int breite) {
+            return runsChanceP(countRuns(c, start, breite, 0, 0).runTable,
+                               stretchShare(c, start, breite))
+                .p;
+        };
+        auto temperature = [](const Cells& c, int start, int breite) {
+            TemperatureChanceCache cache;
+            const RunStats r = countRuns(c, start, breite, 0, 0);
+            return temperatureChanceP(textTemperature(r.runTable, r.maxLength),
+                                      temperatureChance(stretchShare(c, start, breite), cache))
+                .p;
+        };
+        auto autoP = [](const Cells& c, int breite) {
+            return autoChance(c, 0, breite, autoCounts(c, 0, breite)).p;
+        };
+        QTest::newRow("message, Lauflänge 0 .. 4000")
+            << std::function([=] { return runs(msg, 0, lastCell); });
+        QTest::newRow("message, Wechselabstand 0 .. 4000") << std::function([] {
+            return changesChanceP(scanChanges(msg, 0, lastCell, 0, 0).runTable,
+                                  stretchShare(msg, 0, lastCell))
+                .p;
+        });
+        QTest::newRow("message, Texttemperatur 0 .. 4000")
+            << std::function([=] { return temperature(msg, 0, lastCell); });
+        QTest::newRow("message, Texttemperatur 100 .. 2000")
+            << std::function([=] { return temperature(msg, 100, 2000); });
+        QTest::newRow("message, Autokorrelation Weite 1000")
+            << std::function([=] { return autoP(msg, 1000); });
+        QTest::newRow("message, Autokorrelation Weite 4000")
+            << std::function([=] { return autoP(msg, 4000); });
+        QTest::newRow("message, Breite suchen 0")
+            << std::function([] { return widthChance(msg, 0).p; });
+        QTest::newRow("lines of 23, Autokorrelation Weite 4000")
+            << std::function([=] { return autoP(lines, 4000); });
+        QTest::newRow("lines of 23, Breite suchen 0")
+            << std::function([] { return widthChance(lines, 0).p; });
+        QTest::newRow("chain keeping its symbol, Lauflänge")
+            << std::function([=] { return runs(chain, 0, lastCell); });
+    }
+    void farFromChance() {
+        QFETCH(std::function<double()>, chance);
+        const double p = chance();
+        QVERIFY2(p < 1e-4, qPrintable(QString::number(p)));
+    }
+
+    // The smallest stretches where chance was once mistaken for structure (all cells zero but
+    // the ones named): each p at least what chance gives such an outcome.
+    void smallCounts_data() {
+        QTest::addColumn<std::function<double()>>("chance");
+        QTest::addColumn<double>("atLeast");
+        auto with = [](std::initializer_list<int> ones) {
+            Cells c{};
+            c.fill(codeZero);
+            for (int i : ones) c[static_cast<std::size_t>(i)] = codeOne;
+            return c;
+        };
+        auto autoP = [](const Cells& c, int breite) {
+            return autoChance(c, 0, breite, autoCounts(c, 0, breite)).p;
+        };
+        auto temperature = [](const Cells& c, int start, int breite) {
+            TemperatureChanceCache cache;
+            const RunStats r = countRuns(c, start, breite, 0, 0);
+            return temperatureChanceP(textTemperature(r.runTable, r.maxLength),
+                                      temperatureChance(stretchShare(c, start, breite), cache))
+                .p;
+        };
+        // Any two ones meet at the lag of their distance.
+        const Cells two = with({100, 150});
+        QTest::newRow("Autokorrelation, two ones, Weite 200")
+            << std::function([=] { return autoP(two, 200); }) << 0.5;
+        const Cells four = with({100, 150, 700, 750});
+        QTest::newRow("Autokorrelation, two pairs alike, Weite 4000")
+            << std::function([=] { return autoP(four, 4000); }) << 0.001;
+        // Of six ones placed at random among 401 cells, about .2 % give runs as few.
+        const Cells six = with({50, 100, 101, 200, 201, 300});
+        QTest::newRow("Lauflänge, six ones, 0 .. 400") << std::function([=] {
+            return runsChanceP(countRuns(six, 0, 400, 0, 0).runTable, stretchShare(six, 0, 400)).p;
+        }) << 0.002;
+        const Cells neighbours = with({130, 131});
+        QTest::newRow("Texttemperatur, two neighbours, 100 .. 160")
+            << std::function([=] { return temperature(neighbours, 100, 160); }) << 0.081;
+        const Cells apart = with({100, 140});
+        QTest::newRow("Texttemperatur, two apart, 100 .. 160")
+            << std::function([=] { return temperature(apart, 100, 160); }) << 0.032;
+        const Cells three = with({100, 101, 200});
+        QTest::newRow("Texttemperatur, three ones, 0 .. 400")
+            << std::function([=] { return temperature(three, 0, 400); }) << 0.0149;
+    }
+    void smallCounts() {
+        QFETCH(std::function<double()>, chance);
+        QFETCH(double, atLeast);
+        const double p = chance();
+        QVERIFY2(p >= atLeast, qPrintable(QString("p = %1").arg(p)));
+    }
+
+    // The exact tails against sums over every arrangement: the number of runs of a few ones
+    // and zeros, and a hypergeometric count.
+    void exactTails() {
+        for (const auto& [ones, zeros] :
+             {std::pair{3, 5}, std::pair{4, 4}, std::pair{1, 7}, std::pair{6, 3}}) {
+            const int n = ones + zeros;
+            std::vector<double> byRuns(static_cast<std::size_t>(n + 2), 0);
+            int all = 0;
+            for (int mask = 0; mask < 1 << n; ++mask) {
+                if (std::popcount(static_cast<unsigned>(mask)) != ones) continue;
+                int runs = 1;
+                for (int i = 1; i < n; ++i) runs += (mask >> i & 1) != (mask >> (i - 1) & 1);
+                ++byRuns[static_cast<std::size_t>(runs)];
+                ++all;
+            }
+            for (int r = 1; r <= n; ++r) {
+                double below = 0, above = 0;
+                for (int k = 1; k <= n; ++k) {
+                    if (k <= r) below += byRuns[static_cast<std::size_t>(k)] / all;
+                    if (k >= r) above += byRuns[static_cast<std::size_t>(k)] / all;
+                }
+                const Tails t = runCountTails(r, ones, zeros);
+                QVERIFY2(
+                    std::abs(t.below - below) < 1e-12 && std::abs(t.above - above) < 1e-12,
+                    qPrintable(QString("%1 ones, %2 zeros, %3 runs").arg(ones).arg(zeros).arg(r)));
+            }
+        }
+        // 40 cells, 12 marked, 15 drawn.
+        auto choose = [](int n, int k) {
+            return std::exp(logFactorial(n) - logFactorial(k) - logFactorial(n - k));
+        };
+        for (int x = 0; x <= 12; ++x) {
+            double below = 0, above = 0;
+            for (int k = 0; k <= 12; ++k) {
+                const double pk = choose(12, k) * choose(28, 15 - k) / choose(40, 15);
+                if (k <= x) below += pk;
+                if (k >= x) above += pk;
+            }
+            const Tails t = hypergeometricTails(x, 40, 12, 15);
+            QVERIFY2(std::abs(t.below - below) < 1e-12 && std::abs(t.above - above) < 1e-12,
+                     qPrintable(QString::number(x)));
+        }
+        // A count far out keeps its digits.
+        QVERIFY(hypergeometricTails(60, 4001, 80, 80).above > 0);
+        QVERIFY(poissonAtLeast(40, 2) > 0 && poissonAtLeast(40, 2) < 1e-20);
+        QVERIFY(std::abs(poissonAtLeast(3, 2) - (1 - 5 * std::exp(-2.0))) < 1e-12);
+    }
+
+    // A share short of all never reads 100 %, nor one above none 0 %: one one at the last
+    // cell leaves 1 cell in 4000 unequal, which chance would give as well.
+    void widthReportNearAll() {
+        Cells c{};
+        c.fill(codeZero);
+        c[lastCell] = codeOne;
+        const std::string report = widthReport(scanWidths(c, 0));
+        QVERIFY2(report.find(" 100 %") == std::string::npos, report.c_str());
+        QVERIFY2(report.find(": 99.97 % gleich") != std::string::npos, report.c_str());
+        QVERIFY2(report.find("zufällig wären es 99.95 %.") != std::string::npos, report.c_str());
+    }
+
+    // Stretches, windows and patterns with nothing to compare: the line of p says why in
+    // words instead of printing p = 1, and nothing is drawn that chance could miss.
+    void nothingToCompare_data() {
+        QTest::addColumn<std::function<ChanceP()>>("chance");
+        QTest::addColumn<Silence>("silence");
+        QTest::addColumn<std::string>("line");
+        auto row = [](const char* name, std::function<ChanceP()> f, Silence s, const char* line) {
+            QTest::newRow(name) << f << s << std::string("Zufallsvergleich: ") + line;
+        };
+        static Cells ones;
+        ones.fill(codeOne);
+        static Cells two; // two ones at 100 and 150 among zeros
+        two.fill(codeZero);
+        two[100] = two[150] = codeOne;
+        const char* noRun = "Kein Lauf ist abgeschlossen, es gibt nichts zu vergleichen.";
+        row(
+            "Lauflänge, empty stretch", [] { return runsChanceP(RunTable{}, Share{}); },
+            Silence::noRun, noRun);
+        row(
+            "Lauflänge, one symbol",
+            [] {
+                const Share all = stretchShare(ones, 0, lastCell);
+                return runsChanceP(countRuns(ones, 0, lastCell, 0, 0).runTable, all);
+            },
+            Silence::noRun, noRun);
+        row(
+            "Wechselabstand, one symbol",
+            [] {
+                const Share all = stretchShare(ones, 0, lastCell);
+                return changesChanceP(scanChanges(ones, 0, lastCell, 0, 0).runTable, all);
+            },
+            Silence::fewChanges, "Zu wenige Wechsel, es gibt nichts zu vergleichen.");
+        row(
+            "Texttemperatur, one symbol",
+            [] {
+                TemperatureChanceCache cache;
+                const Share all = stretchShare(ones, 0, lastCell);
+                const RunStats r = countRuns(ones, 0, lastCell, 0, 0);
+                return temperatureChanceP(textTemperature(r.runTable, r.maxLength),
+                                          temperatureChance(all, cache));
+            },
+            Silence::noRun, noRun);
+        row(
+            "Autokorrelation, Weite 0",
+            [] {
+                const AutoChance a = autoChance(two, 100, 0, autoCounts(two, 100, 0));
+                return ChanceP{a.p, a.silence};
+            },
+            Silence::noLag, "Ohne Verschiebung gibt es nichts zu vergleichen.");
+        row(
+            "Muster of wildcards",
+            [] {
+                const PatternChance m =
+                    patternChance(ones, patternWant("***"), PatternCounts{0, 0, 4000});
+                return ChanceP{m.p, m.silence};
+            },
+            Silence::noFixed, "Ohne festes Zeichen gibt es nichts zu vergleichen.");
+        row(
+            "Muster of one fixed character",
+            [] {
+                const PatternWant want = patternWant("*1*");
+                const PatternChance m =
+                    patternChance(two, want, patternCounts(patternScores(two, want), 1));
+                return ChanceP{m.p, m.silence};
+            },
+            Silence::oneFixed,
+            "Ein einzelnes festes Zeichen passt so oft, wie sein Symbol vorkommt; es gibt nichts "
+            "zu vergleichen.");
+        row(
+            "Muster of two characters on one cell",
+            [] {
+                const PatternWant want = patternWant("0" + std::string(3999, '*') + "0");
+                const PatternChance m =
+                    patternChance(two, want, patternCounts(patternScores(two, want), 2));
+                return ChanceP{m.p, m.silence};
+            },
+            Silence::oneFixed,
+            "Ein einzelnes festes Zeichen passt so oft, wie sein Symbol vorkommt; es gibt nichts "
+            "zu vergleichen.");
+        row(
+            "Muster wanting 1 and 0 on one cell",
+            [] {
+                const PatternWant want = patternWant("1" + std::string(3999, '*') + "0");
+                const PatternChance m =
+                    patternChance(two, want, patternCounts(patternScores(two, want), 2));
+                return ChanceP{m.p, m.silence};
+            },
+            Silence::torn,
+            "Das Muster verlangt auf einer Zelle 1 und 0, es gibt nichts zu vergleichen.");
+        row(
+            "Breite suchen, one symbol",
+            [] {
+                const WidthChance w = widthChance(ones, 0);
+                return ChanceP{w.p, w.silence};
+            },
+            Silence::oneSymbol, "Alle Zellen sind gleich, es gibt nichts zu vergleichen.");
+        row(
+            "Breite suchen, the last cell alone",
+            [] {
+                const WidthChance w = widthChance(two, lastCell);
+                return ChanceP{w.p, w.silence};
+            },
+            Silence::fewCells, "Zu wenige Zellen für zwei Zeilen, es gibt nichts zu vergleichen.");
+    }
     void nothingToCompare() {
+        QFETCH(std::function<ChanceP()>, chance);
+        QFETCH(Silence, silence);
+        QFETCH(std::string, line);
+        const ChanceP c = chance();
+        QCOMPARE(c.silence, silence);
+        QCOMPARE(chanceLine(c), line);
+    }
+
+    // What nothing to compare draws: no expectation to miss.
+    void nothingDrawn() {
         Cells ones{};
         ones.fill(codeOne);
-        // start beyond breite, and a stretch of one symbol
         QCOMPARE(stretchShare(ones, 30, 20).cells, 0);
-        QCOMPARE(runsChanceP(RunTable{}, 0, 0), 1.0);
         const Share all = stretchShare(ones, 0, lastCell);
         QCOMPARE(all.ones, cellCount);
-        QCOMPARE(runsChanceP(countRuns(ones, 0, lastCell, 0, 0).runTable, all.cells, all.ones),
-                 1.0);
-        QCOMPARE(changesChanceP(scanChanges(ones, 0, lastCell, 0, 0).runTable, all.cells, 1.0),
-                 1.0);
         const ExpectedTable none = expectedRuns(all.cells, 1.0);
         for (const auto& row : none) QCOMPARE(row[0] + row[1], 0.0);
         TemperatureChanceCache cache;
-        QCOMPARE(temperatureChance(all.cells, all.ones, cache).spread, 0.0);
+        QCOMPARE(temperatureChance(all, cache).spread, 0.0);
         QCOMPARE(autoChance(ones, 0, 100, autoCounts(ones, 0, 100)).p, 1.0);
         // The width view of one symbol: the expected line, no band; of the last cell alone,
         // no width at all.
-        QCOMPARE(widthChance(ones, 0).p, 1.0);
         const WidthScan same = scanWidths(ones, 0);
         QCOMPARE(widthMarks(same, widthChartScale(same)).size(), std::size_t{1});
-        const WidthChance last = widthChance(ones, lastCell);
-        QCOMPARE(last.widths, 0);
-        QCOMPARE(last.p, 1.0);
+        QCOMPARE(widthChance(ones, lastCell).widths, 0);
         const WidthScan alone = scanWidths(ones, lastCell);
         QVERIFY(widthMarks(alone, widthChartScale(alone)).empty());
-
-        const PatternWant wildcards = patternWant("***");
-        QCOMPARE(patternChance(ones, wildcards, PatternCounts{0, 0, 4000}).p, 1.0);
         QVERIFY(patternMarks(PatternChance{}, 0, 1).empty());
         // A pattern wanting a one and a zero on the same cell never agrees fully.
         std::mt19937_64 gen(5);
@@ -464,7 +757,6 @@ class ChanceTest : public QObject {
         const PatternChance t = patternChance(c, torn, patternCounts(patternScores(c, torn), 2));
         QCOMPARE(t.full, 0.0);
         QCOMPARE(t.inverse, 0.0);
-        QCOMPARE(t.p, 1.0);
     }
 };
 

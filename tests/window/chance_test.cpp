@@ -224,6 +224,22 @@ class ChanceWindowTest : public QObject {
             QVERIFY2(line.starts_with("Zufallsvergleich: p = "), line.c_str());
     }
 
+    // Where nothing can be compared the last line says so in words, in place of p = 1.
+    void nothingToCompare() {
+        Form1 f;
+        f.Zufallsvergleich();
+        f.muster = "*1*";
+        f.Muster();
+        QCOMPARE(
+            lastLine(f.text5()),
+            std::string("Zufallsvergleich: Ein einzelnes festes Zeichen passt so oft, wie sein "
+                        "Symbol vorkommt; es gibt nichts zu vergleichen."));
+        show(f, "lauf", 100, 100);
+        QCOMPARE(lastLine(f.text5()),
+                 std::string("Zufallsvergleich: Kein Lauf ist abgeschlossen, es gibt nichts zu "
+                             "vergleichen."));
+    }
+
     // The switch refreshes the view on show through kennen; the raster has no chart and
     // nothing to compare.
     void switchRefreshes() {

@@ -23,43 +23,45 @@ void Form1::drawChance(const std::vector<ChanceLine>& lines) {
     for (const ChanceLine& l : lines) Picture1->drawLine(l.x1, l.y1, l.x2, l.y2, colour::chance);
 }
 
-void Form1::endReportWith(double p) {
-    setText5(text5() + std::string(lineBreak) + chanceLine(p));
-    reportP = p;
+void Form1::endReportWith(const ChanceP& c) {
+    setText5(text5() + std::string(lineBreak) + chanceLine(c));
+    // A comparison that can say nothing has no p; its line says so in words.
+    if (c.silence == Silence::none) reportP = c.p;
 }
 
 void Form1::compareRuns(const RunTable& observed) {
     const Share share = stretchShare(cells, start, breite);
     drawChance(histogramMarks(expectedRuns(share.cells, share.p()), maxLength, topCount));
-    endReportWith(runsChanceP(observed, share.cells, share.ones));
+    endReportWith(runsChanceP(observed, share));
 }
 
 void Form1::compareChanges(const RunTable& observed) {
     const Share share = stretchShare(cells, start, breite);
     drawChance(histogramMarks(expectedChanges(share.cells, share.p()), maxLength, topCount));
-    endReportWith(changesChanceP(observed, share.cells, share.p()));
+    endReportWith(changesChanceP(observed, share));
 }
 
 void Form1::compareTemperature(const TextTemperature& t) {
     const Share share = stretchShare(cells, start, breite);
-    const TemperatureChance chance = temperatureChance(share.cells, share.ones, temperatureChances);
+    const TemperatureChance chance = temperatureChance(share, temperatureChances);
     drawChance(temperatureMarks(t, chance));
-    endReportWith(temperatureChanceP(t.temperature, chance));
+    endReportWith(temperatureChanceP(t, chance));
 }
 
 void Form1::compareAutocorrelation(const std::vector<std::int16_t>& counts) {
     const AutoChance chance = autoChance(cells, start, breite, counts);
     drawChance(autoMarks(chance, breite));
-    endReportWith(chance.p);
+    endReportWith({chance.p, chance.silence});
 }
 
 void Form1::compareMuster(const PatternWant& want, const PatternCounts& counts) {
     const PatternChance chance = patternChance(cells, want, counts);
     drawChance(patternMarks(chance, want.fixedCount, patternChartHalf(want.fixedCount)));
-    endReportWith(chance.p);
+    endReportWith({chance.p, chance.silence});
 }
 
 void Form1::compareWidths(const WidthChartScale& scale) {
     drawChance(widthMarks(widthScan, scale));
-    endReportWith(widthChance(cells, widthScan.start).p);
+    const WidthChance chance = widthChance(cells, widthScan.start);
+    endReportWith({chance.p, chance.silence});
 }

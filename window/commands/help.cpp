@@ -41,7 +41,9 @@ const Paragraph chance = {
     "etwas nur einer von zwanzig zufälligen Folgen, unter .01 einer von hundert; „p < .0001“ "
     "heißt: Der Zufall allein bringt das so gut wie nie hervor, die Folge hat hier Struktur. "
     "Ein großes p beweist aber nicht, dass die Folge zufällig ist, und bei kurzen Abschnitten "
-    "fallen nur große Abweichungen auf."};
+    "fallen nur große Abweichungen auf. Gibt es nichts zu vergleichen, etwa keinen "
+    "abgeschlossenen Lauf oder nur ein festes Zeichen im Muster, sagt die letzte Zeile das in "
+    "Worten."};
 const Paragraph ownFiles = {
     "Eigene Dateien (Datei › Importieren ...)",
     "Importieren liest jede Datei. Enthält sie nur die Ziffern 0 und 1 und Leerraum, ist jede "

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "views/stats.h"
+
+#include <cstddef>
+#include <map>
+#include <utility>
+#include <vector>
+
+struct TextTemperature;
+
+// The temperatures of random stretches of the same length with the same number of ones,
+// simulated: sorted, with their mean and standard deviation.
+struct TemperatureChance {
+    double mean = 1;
+    double spread = 0;
+    std::vector<float> simulated; // ascending
+    // Whether the stretch holds enough runs of each symbol for the temperature's tails to be
+    // a normal's beyond the simulated ones.
+    bool normalTails = false;
+};
+
+// Simulations already made, by stretch length and number of ones, so a view that is redrawn
+// (or a scroll bar moved back) costs nothing; a full cache starts afresh.
+class TemperatureChanceCache {
+  public:
+    const TemperatureChance* find(int cells, int ones) const;
+    void keep(int cells, int ones, TemperatureChance c);
+
+  private:
+    std::map<std::pair<int, int>, TemperatureChance> kept_;
+    std::size_t temperatures_ = 0;
+};
+
+// How many random stretches a stretch of `cells` cells is compared with: 6199 for 61 cells,
+// fewer for long ones (each costs more), never fewer than 299, so that the
+// simulations of one stretch take about as long whatever its length.
+int temperatureSimulations(int cells);
+
+// Simulates random stretches with the share's number of ones, each counted and ranked as the
+// view does, from a generator seeded by the two numbers: the same stretch always gives the
+// same figures.
+TemperatureChance temperatureChance(Share share, TemperatureChanceCache& cache);
+
+// Two-sided, from the temperature's rank among the N simulated ones: twice (k + 1) / (N + 1)
+// for the k simulated ones at least as far out on its side (equal ones count as further
+// out). Beyond every simulated temperature, where the tails are close to a normal's, the
+// normal tail of its distance in spreads widened by a quarter, when that is smaller. The
+// smallest p of the rank alone is 2 / (N + 1). A stretch without a
+// closed run has nothing to compare.
+ChanceP temperatureChanceP(const TextTemperature& t, const TemperatureChance& chance);
+
+// Three lines from the start of the fitted line: the slope of the mean temperature, and the
+// slopes of the mean plus and minus two spreads.
+std::vector<ChanceLine> temperatureMarks(const TextTemperature& t, const TemperatureChance& c);
