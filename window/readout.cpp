@@ -28,7 +28,7 @@ void Form1::Picture1_MouseMove(float X, float Y) {
     } else if (Anzeige == viewTag::widths) {
         // The width under the pointer and the share of cells there that equal the one above.
         const int w = widthAt(X);
-        if (widthScan.scores.empty() || !widthScan.at(w).twoLines)
+        if (widthScan.scores.empty() || w > widthScan.lastWidth() || !widthScan.at(w).twoLines)
             Picture3->printText(numText(w) + " ", true);
         else
             Picture3->printText(numText(w) + " " + " : " +

@@ -62,3 +62,14 @@ inline Cells pictureCells(const XbmPicture& p, BitOrder order) {
         cells[k] = bits[k % bits.size()] ? codeOne : codeZero;
     return cells;
 }
+
+// The picture's bits as cells, once, as a file of its bytes holds them.
+inline std::vector<std::uint8_t> pictureBits(const XbmPicture& p, BitOrder order) {
+    std::vector<std::uint8_t> cells;
+    for (std::uint8_t byte : p.bytes)
+        for (int i = 0; i < 8; ++i)
+            cells.push_back(((byte >> (order == BitOrder::picture ? i : 7 - i)) & 1) != 0
+                                ? codeOne
+                                : codeZero);
+    return cells;
+}
