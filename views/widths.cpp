@@ -455,7 +455,13 @@ int Suggester::byColumns(int first) {
 void Suggester::run() {
     double firstWeight = 0;
     const int agreed = lineLength(firstWeight);
-    const int folded = byColumns(agreed);
+    int folded = byColumns(agreed);
+    // The agreements' choice stands where its columns line up too, nearly as sharply, and
+    // it is neither a multiple nor a divisor of the columns' choice.
+    if (agreed != 0 && folded != agreed && linesUp(agreed) &&
+        (folded == 0 || (agreed % folded != 0 && folded % agreed != 0 &&
+                         2 * columns(agreed) >= columns(folded))))
+        folded = agreed;
     // The agreements alone name a line length only where its columns differ a little too:
     // pairs of cells alike or unlike line up at every even width without any.
     const int first = folded != 0                                           ? folded
