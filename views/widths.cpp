@@ -367,7 +367,7 @@ bool Suggester::linesUp(int w) {
     const bool twiceAsSharp = c >= 2 * std::max(beside, 1.0);
     if (!topsNeighbours(i) && !((dip || twiceAsSharp) && topsNeighbours(2 * i)) && !shaded)
         return false;
-    if (!sharpColumns && s_.contrast(i, 1) < s_.bound(i)) return false;
+    if (!sharpColumns && s_.evidence(i) < s_.bound(i)) return false;
     const bool roomForDouble = last_ < widestScanned || 2 * w <= last_;
     return !roomForDouble || (2 * w <= last_ && columns(2 * w) >= columnsStandOut / 2);
 }
@@ -456,11 +456,12 @@ void Suggester::run() {
     double firstWeight = 0;
     const int agreed = lineLength(firstWeight);
     int folded = byColumns(agreed);
-    // The agreements' choice stands where its columns line up too, nearly as sharply, and
-    // it is neither a multiple nor a divisor of the columns' choice.
+    // The agreements' choice stands where its columns line up too: in the 4001 cells, whose
+    // few lines leave the columns less to go by, always; in longer data where it lines up
+    // nearly as sharply and is neither a multiple nor a divisor of the columns' choice.
     if (agreed != 0 && folded != agreed && linesUp(agreed) &&
-        (folded == 0 || (agreed % folded != 0 && folded % agreed != 0 &&
-                         2 * columns(agreed) >= columns(folded))))
+        (folded == 0 || scan_.origin == WidthOrigin::cells ||
+         (agreed % folded != 0 && folded % agreed != 0 && 2 * columns(agreed) >= columns(folded))))
         folded = agreed;
     // The agreements alone name a line length only where its columns differ a little too:
     // pairs of cells alike or unlike line up at every even width without any.
