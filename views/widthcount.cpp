@@ -43,7 +43,8 @@ struct Packed {
         if (p.starts->empty()) {
             differ = bitpack::differing(p.bits, w, pairs);
         } else {
-            for (int s : *p.starts) differ += bitpack::differing(p.bits + s / wordBits, w, sampleBlock);
+            for (int s : *p.starts)
+                differ += bitpack::differing(p.bits + s / wordBits, w, sampleBlock);
         }
         (*p.agreements)[i] = pairs - differ;
     }
@@ -62,6 +63,31 @@ std::vector<int> widthPairs(int count, int lastLag) {
     for (int w = 1; w <= lastLag; ++w)
         pairs[static_cast<std::size_t>(w)] = sampled ? sampleCells : std::max(count - w, 0);
     return pairs;
+}
+
+std::vector<double> sampleChances(const std::uint8_t* codes, int count, int lastLag) {
+    const std::vector<int> starts = sampleStarts(count, lastLag);
+    std::vector<double> chance;
+    if (starts.empty()) return chance;
+    // Ones before each cell, so that every block and its partner block count at once.
+    std::vector<int> before(static_cast<std::size_t>(count) + 1, 0);
+    for (int k = 0; k < count; ++k)
+        before[static_cast<std::size_t>(k) + 1] =
+            before[static_cast<std::size_t>(k)] + (codes[k] == codeOne);
+    auto ones = [&](int from) {
+        return before[static_cast<std::size_t>(from + sampleBlock)] -
+               before[static_cast<std::size_t>(from)];
+    };
+    chance.assign(static_cast<std::size_t>(lastLag + 1), 0);
+    for (int w = 1; w <= lastLag; ++w) {
+        double agree = 0;
+        for (int s : starts) {
+            const double a = ones(s), b = ones(s + w);
+            agree += (a * b + (sampleBlock - a) * (sampleBlock - b)) / sampleBlock;
+        }
+        chance[static_cast<std::size_t>(w)] = agree / sampleCells;
+    }
+    return chance;
 }
 
 std::vector<int> widthAgreementsLiteral(const std::uint8_t* codes, int count, int lastLag) {
@@ -111,8 +137,7 @@ ColumnFold foldColumns(const std::uint8_t* codes, int count, int width) {
     // Over long data, whole lines from the middle, up to foldedCells of them.
     const int lines = std::min(count, std::max(foldedCells, 2 * width)) / width;
     if (lines < 2) return f;
-    const std::uint8_t* first =
-        codes + static_cast<std::ptrdiff_t>(count - lines * width) / 2;
+    const std::uint8_t* first = codes + static_cast<std::ptrdiff_t>(count - lines * width) / 2;
     std::vector<int> column(static_cast<std::size_t>(width), 0);
     for (int l = 0; l < lines; ++l) {
         const std::uint8_t* line = first + static_cast<std::ptrdiff_t>(l) * width;

@@ -24,10 +24,10 @@ constexpr double secondLook = 1;
 // normal bound lets a handful of chance coincidences pass for a line. The bound is raised by
 // the Cornish-Fisher term of a Poisson count with the expected number of coincidences of
 // the rarer symbol; for an even share of ones it adds less than a tenth.
-double standOutBound(int pairs, double rareShare) {
+double standOutBound(int pairs, double rareShare, double bound = standOut) {
     const double expected = pairs * rareShare * rareShare;
-    if (expected <= 0) return standOut;
-    return standOut + (standOut * standOut - 1) / (6 * std::sqrt(expected));
+    if (expected <= 0) return bound;
+    return bound + (bound * bound - 1) / (6 * std::sqrt(expected));
 }
 
 double median(std::vector<double> v) {
@@ -42,8 +42,8 @@ constexpr double none = -std::numeric_limits<double>::infinity();
 // The shares of the widths 1 .. two beyond the widest (so that every width in the range has
 // the neighbours it is weighed against) and what the weighing asks of them.
 struct Shares {
-    Shares(const std::vector<int>& agreements, const std::vector<int>& pairs, int cells,
-           int ones);
+    Shares(const std::vector<int>& agreements, const std::vector<int>& pairs, int cells, int ones,
+           const std::vector<double>& chances);
 
     std::size_t size() const { return share.size(); }
     // Scored and drawn: two lines up to the raster's widest width, `fewestLines` beyond.
@@ -97,7 +97,7 @@ struct Shares {
 };
 
 Shares::Shares(const std::vector<int>& agreements, const std::vector<int>& pairsOf, int cellsUsed,
-               int ones)
+               int ones, const std::vector<double>& chances)
     : cells(cellsUsed), widest(widestFor(cellsUsed)), pairs(pairsOf) {
     const double p = static_cast<double>(ones) / cells;
     const double q = 1 - p;
@@ -112,7 +112,7 @@ Shares::Shares(const std::vector<int>& agreements, const std::vector<int>& pairs
         share[w] = static_cast<double>(agreements[w]) / pairs[w];
         if (rare == 0) continue;
         error[w] = 2 * p * q / std::sqrt(static_cast<double>(pairs[w]));
-        z[w] = (share[w] - expectation) / error[w];
+        z[w] = (share[w] - (chances.empty() ? expectation : chances[w])) / error[w];
     }
 }
 
@@ -345,13 +345,14 @@ double Suggester::columns(int w) {
 // least agreeing with the cell one line above more than the neighbouring widths do (one
 // slanted stroke shears the columns less at a neighbour than the picture's faint verticals
 // do at the width), unless the columns stand `farAbove` times as high as the neighbours' (a
-// shading spreads over all rows and need not make cells agree with those above them). Either way the cells one line apart agree more than at the neighbouring
-// widths, or, in a dither that alternates its rows, those two lines apart. Where the range
-// leaves room for it, the double lines up as well (if less sharply): one slant that happens to meet itself a
-// few lines down is no line length.
+// shading spreads over all rows and need not make cells agree with those above them). Either way
+// the cells one line apart agree more than at the neighbouring widths, or, in a dither that
+// alternates its rows, those two lines apart. Where the range leaves room for it, the double lines
+// up as well (if less sharply): one slant that happens to meet itself a few lines down is no line
+// length.
 bool Suggester::topsNeighbours(std::size_t x) const {
-    return x + 1 < s_.size() && s_.share[x] >= s_.share[x - 1] &&
-           s_.share[x] >= s_.share[x + 1] && s_.evidence(x) >= s_.bound(x);
+    return x + 1 < s_.size() && s_.share[x] >= s_.share[x - 1] && s_.share[x] >= s_.share[x + 1] &&
+           s_.evidence(x) >= s_.bound(x);
 }
 
 bool Suggester::linesUp(int w) {
@@ -361,8 +362,8 @@ bool Suggester::linesUp(int w) {
     const auto i = static_cast<std::size_t>(w);
     const double beside = std::max(columns(w - 1), w == last_ ? 0.0 : columns(w + 1));
     const bool sharpColumns = c > beside;
-    const bool shaded = c >= 2 * columnsStandOut && c >= farAbove * std::max(beside, 1.0) &&
-                        s_.z[i] >= s_.bound(i);
+    const bool shaded =
+        c >= 2 * columnsStandOut && c >= farAbove * std::max(beside, 1.0) && s_.z[i] >= s_.bound(i);
     const bool dip = -s_.contrast(i, 1) >= s_.bound(i);
     const bool twiceAsSharp = c >= 2 * std::max(beside, 1.0);
     if (!topsNeighbours(i) && !((dip || twiceAsSharp) && topsNeighbours(2 * i)) && !shaded)
@@ -420,15 +421,15 @@ int Suggester::byColumns(int first) {
         if (sharpest != 0) return sharpest;
         return best;
     }
-    // The agreements' own choice where it divides the width and its columns are each far
-    // sharper: typed text lines up at its characters and at its words. Otherwise a divisor
-    // whose columns leave the wider width nothing more to tell.
+    // In the cells, the agreements' own choice where it divides the width and its columns
+    // are each far sharper: typed text lines up at its characters and at its words. Otherwise a
+    // divisor whose columns leave the wider width nothing more to tell.
     auto perColumn = [&](int w) {
         const ColumnFold& f = folds_[static_cast<std::size_t>(w)];
         return f.freedom > 0 ? f.chiSquare / f.freedom : 0.0;
     };
-    if (first != 0 && first < best && best % first == 0 && columns(first) >= columnsStandOut &&
-        perColumn(first) >= sharperColumns * perColumn(best))
+    if (scan_.origin == WidthOrigin::cells && first != 0 && first < best && best % first == 0 &&
+        columns(first) >= columnsStandOut && perColumn(first) >= sharperColumns * perColumn(best))
         return first;
     for (int d = narrowestWidth; d < best; ++d)
         if (best % d == 0 && linesUp(d) && onlyRepeats(best, d)) {
@@ -465,11 +466,12 @@ void Suggester::run() {
         folded = agreed;
     // The agreements alone name a line length only where its columns differ a little too:
     // pairs of cells alike or unlike line up at every even width without any.
-    const int first = folded != 0                                           ? folded
+    const int first = folded != 0                                        ? folded
                       : agreed == narrowestWidth || columns(agreed) >= 3 ? agreed
-                                                                          : 0;
+                                                                         : 0;
     if (first == 0) return;
-    scan_.suggestions.push_back({first, first == agreed ? firstWeight : weight(first, [](int) { return true; }), {}});
+    scan_.suggestions.push_back(
+        {first, first == agreed ? firstWeight : weight(first, [](int) { return true; }), {}});
     addFurther();
     for (WidthSuggestion& g : scan_.suggestions)
         for (int x = 2 * g.width; x <= agreeLast_; x += g.width)
@@ -484,7 +486,7 @@ void Suggester::run() {
 }
 
 // Far from chance, so that the sequence is plainly no random one: this many standard errors
-// at one width (above chance, beyond the allowance for a rare symbol's skew), where a random
+// at one width (above chance with the allowance for a rare symbol's skew), where a random
 // sequence of 4001 cells reaches 4 about once in a hundred.
 constexpr double plainlyNotRandom = 6;
 
@@ -494,8 +496,8 @@ const WidthScore* farFromChance(const WidthScan& scan) {
     const double rare = std::min(scan.onesShare, 1 - scan.onesShare);
     for (int w = narrowestWidth; w <= scan.lastWidth(); ++w) {
         const WidthScore& g = scan.at(w);
-        const double off = g.z >= 0 ? g.z - (standOutBound(g.pairs, rare) - standOut) : -g.z;
-        if (g.twoLines && off >= plainlyNotRandom &&
+        const double bound = standOutBound(g.pairs, rare, plainlyNotRandom);
+        if (g.twoLines && (g.z >= bound || -g.z >= plainlyNotRandom) &&
             (far == nullptr || std::abs(g.z) > std::abs(far->z)))
             far = &g;
     }
@@ -525,20 +527,22 @@ WidthScan scanWidths(const std::vector<std::uint8_t>& codes, int start, WidthOri
     const int widest = std::max(widestWidth, widestFor(n));
     const int lastLag = widest + 2;
     const std::vector<int> agreements = widthAgreements(codes.data(), n, lastLag);
-    const Shares s(agreements, widthPairs(n, lastLag), n, scan.ones);
+    const std::vector<double> chances = sampleChances(codes.data(), n, lastLag);
+    const Shares s(agreements, widthPairs(n, lastLag), n, scan.ones, chances);
 
     scan.scores.resize(static_cast<std::size_t>(widestWidth - narrowestWidth + 1));
     scan.wider.resize(static_cast<std::size_t>(widest - widestWidth));
     for (int w = narrowestWidth; w <= widest; ++w) {
         const auto i = static_cast<std::size_t>(w);
-        WidthScore& g = w <= widestWidth ? scan.scores[i - narrowestWidth]
-                                         : scan.wider[i - widestWidth - 1];
+        WidthScore& g =
+            w <= widestWidth ? scan.scores[i - narrowestWidth] : scan.wider[i - widestWidth - 1];
         g.width = w;
         g.twoLines = s.twoLines(i);
         g.pairs = s.pairs[i];
         g.agreements = s.pairs[i] > 0 ? agreements[i] : 0;
         g.share = s.share[i];
-        g.expectation = 1 - 2 * scan.onesShare * (1 - scan.onesShare);
+        g.expectation =
+            chances.empty() ? 1 - 2 * scan.onesShare * (1 - scan.onesShare) : chances[i];
         g.standardError = s.error[i];
         g.z = s.z[i];
         g.aboveNeighbours = s.evidence(i);
@@ -553,8 +557,8 @@ WidthScan scanWidths(const std::vector<std::uint8_t>& codes, int start, WidthOri
         if (!scan.suggestions.empty())
             scan.verdict = WidthVerdict::found;
         else
-            scan.verdict = farFromChance(scan) != nullptr ? WidthVerdict::noLines
-                                                          : WidthVerdict::noneStands;
+            scan.verdict =
+                farFromChance(scan) != nullptr ? WidthVerdict::noLines : WidthVerdict::noneStands;
     }
     return scan;
 }

@@ -39,6 +39,11 @@ std::vector<int> widthAgreements(const std::uint8_t* codes, int count, int lastL
 inline constexpr int sampleBlock = 4096;
 inline constexpr int sampleBlocks = 64;
 std::vector<int> widthPairs(int count, int lastLag);
+// What chance gives each width in the sample: the share of agreements expected where each
+// sample block and the block one line further on keep their numbers of ones. Over long data
+// the blocks' share of ones strays from the whole data's, and with it every width's share
+// alike, which a rare symbol would take for lines. Empty when every cell is compared.
+std::vector<double> sampleChances(const std::uint8_t* codes, int count, int lastLag);
 
 // The cells from `start` (held to 0 .. 4000), with the widths up to 152: widths 1, 151 and 152
 // are neighbours of the widths the raster shows.
@@ -117,9 +122,8 @@ struct WidthScan {
     std::vector<WidthSuggestion> suggestions;
 
     const WidthScore& at(int width) const {
-        return width <= widestWidth
-                   ? scores[static_cast<std::size_t>(width - narrowestWidth)]
-                   : wider[static_cast<std::size_t>(width - widestWidth - 1)];
+        return width <= widestWidth ? scores[static_cast<std::size_t>(width - narrowestWidth)]
+                                    : wider[static_cast<std::size_t>(width - widestWidth - 1)];
     }
     // Widths narrowestWidth .. lastWidth() can be asked for with at().
     int lastWidth() const { return widestWidth + static_cast<int>(wider.size()); }

@@ -37,7 +37,8 @@ inline void stroke(Bitmap& b, double x0, double y0, double x1, double y1, double
         for (int dy = static_cast<int>(-r - 1); dy <= r + 1; ++dy)
             for (int dx = static_cast<int>(-r - 1); dx <= r + 1; ++dx)
                 if (dx * dx + dy * dy <= r * r + 0.25)
-                    b.set(static_cast<int>(std::lround(x)) + dx, static_cast<int>(std::lround(y)) + dy);
+                    b.set(static_cast<int>(std::lround(x)) + dx,
+                          static_cast<int>(std::lround(y)) + dy);
     }
 }
 

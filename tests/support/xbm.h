@@ -68,8 +68,7 @@ inline std::vector<std::uint8_t> pictureBits(const XbmPicture& p, BitOrder order
     std::vector<std::uint8_t> cells;
     for (std::uint8_t byte : p.bytes)
         for (int i = 0; i < 8; ++i)
-            cells.push_back(((byte >> (order == BitOrder::picture ? i : 7 - i)) & 1) != 0
-                                ? codeOne
-                                : codeZero);
+            cells.push_back(
+                ((byte >> (order == BitOrder::picture ? i : 7 - i)) & 1) != 0 ? codeOne : codeZero);
     return cells;
 }

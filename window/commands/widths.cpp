@@ -12,8 +12,7 @@
 
 Form1::WidthData Form1::widthData() const {
     const int from = std::clamp<int>(start, 0, lastCell);
-    return {std::vector<std::uint8_t>(cells.begin() + from, cells.end()), from,
-            WidthOrigin::cells};
+    return {std::vector<std::uint8_t>(cells.begin() + from, cells.end()), from, WidthOrigin::cells};
 }
 
 void Form1::Breite_suchen() {
