@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -77,6 +78,7 @@ class WidthsWindowTest : public QObject {
     void clickChoosesWidth_data();
     void clickChoosesWidth();
     void clickRebuildsAnOldRaster();
+    void clickBeyondTheRaster();
     void readout();
 };
 
@@ -108,7 +110,9 @@ void WidthsWindowTest::menuOpensTheView() {
 void WidthsWindowTest::chartOfTheArecibo() {
     Form1 f;
     f.Breite_suchen();
-    QCOMPARE(f.Picture1->scaleWidth(), widthChartWidth);
+    // Widths 2 .. 500: those that leave eight lines of the 4001 cells.
+    QCOMPARE(f.widthScan.lastWidth(), 500);
+    QCOMPARE(f.Picture1->scaleWidth(), widthChartWidth(f.widthScan));
     const float height = f.Picture1->scaleHeight();
     const std::vector<int> agree = widthAgreementsLiteral(f.cells, 0);
     int ones = 0;
@@ -125,7 +129,7 @@ void WidthsWindowTest::chartOfTheArecibo() {
             QCOMPARE(std::abs(op.y2 - op.y1), height);
             mark = op.x1;
         } else if (op.kind == ChartCanvas::Op::Line && op.colour == colour::green) {
-            QCOMPARE(op.x2, widthChartWidth);
+            QCOMPARE(op.x2, widthChartWidth(f.widthScan));
             line = op.y1;
         } else if (op.kind == ChartCanvas::Op::Point) {
             QCOMPARE(op.x1, widthChartX(2));
@@ -139,9 +143,13 @@ void WidthsWindowTest::chartOfTheArecibo() {
         }
     }
     QVERIFY(mark >= 0 && line >= 0 && first >= 0);
-    QCOMPARE(curve, widestWidth - narrowestWidth);
+    QCOMPARE(curve, 500 - narrowestWidth);
     QCOMPARE(first - line, static_cast<float>(chance - agree[2] / 3999.0));
-    QCOMPARE(last - line, static_cast<float>(chance - agree[150] / 3851.0));
+    int agree500 = 0;
+    for (int k = 0; k + 500 <= lastCell; ++k)
+        agree500 +=
+            f.cells[static_cast<std::size_t>(k)] == f.cells[static_cast<std::size_t>(k + 500)];
+    QCOMPARE(last - line, static_cast<float>(chance - agree500 / 3501.0));
 }
 
 // Whatever changes the sequence or "Start =" refreshes the view, as with the other views.
@@ -271,6 +279,28 @@ void WidthsWindowTest::clickChoosesWidth() {
     QCOMPARE(f.zeigstrText(), rasterText(f.cells, f.start, f.breite));
 }
 
+// A width wider than the raster's 150: the raster at 150, and a line under it that says
+// why; the next view hides the line again.
+void WidthsWindowTest::clickBeyondTheRaster() {
+    Form1 f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    choose(f, "Breite_suchen");
+    clickChart(f, widthChartX(300));
+    QVERIFY(f.Anzeige == "stru");
+    QCOMPARE(f.breite, std::int16_t{150});
+    QCOMPARE(f.zeigstrText(), rasterText(f.cells, f.start, 150));
+    QVERIFY(!f.Text5->isHidden());
+    // A pixel spans a few widths on the logarithmic part of the axis.
+    const QRegularExpression said(QStringLiteral(
+        "^Breite (\\d+) ist breiter als das Raster, es zeigt 150 Zeichen je Zeile\\.$"));
+    const QRegularExpressionMatch m = said.match(QString::fromStdString(f.text5()));
+    QVERIFY2(m.hasMatch(), f.text5().c_str());
+    QVERIFY(std::abs(m.captured(1).toInt() - 300) <= 5);
+    choose(f, "Struktur");
+    QVERIFY(f.Text5->isHidden());
+}
+
 // "Breite =" already at the chosen width: the raster is still built from today's sequence.
 void WidthsWindowTest::clickRebuildsAnOldRaster() {
     Form1 f;
@@ -296,6 +326,17 @@ void WidthsWindowTest::readout() {
     f.Picture1_MouseMove(-1.f, 0.1f);
     QCOMPARE(f.Picture3->printedText().toStdString(),
              numText(2) + " " + " : " + numText(static_cast<float>(agree[2] / 3999.0)) + " ");
+
+    // Beyond the raster's widths, on the logarithmic part of the axis.
+    int agree300 = 0;
+    for (int k = 0; k + 300 <= lastCell; ++k)
+        agree300 +=
+            f.cells[static_cast<std::size_t>(k)] == f.cells[static_cast<std::size_t>(k + 300)];
+    f.Picture1_MouseMove(widthChartX(300), 0.5f);
+    QCOMPARE(f.Picture3->printedText().toStdString(),
+             numText(300) + " " + " : " + numText(static_cast<float>(agree300 / 3701.0)) + " ");
+    f.Picture1_MouseMove(widthChartX(1000), 0.5f); // not scanned in 4001 cells
+    QCOMPARE(f.Picture3->printedText().toStdString(), numText(1000) + " ");
 
     f.HScroll1->setValue(3900); // 101 cells: two lines up to width 50
     f.Picture1_MouseMove(widthChartX(100), 0.5f);
