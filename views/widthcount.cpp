@@ -131,6 +131,23 @@ std::vector<int> widthAgreements(const Cells& cells, int start) {
     return widthAgreements(cells.data() + start, cellCount - start, widestWidth + 2);
 }
 
+namespace {
+
+// The ones of each column, summed line by line: a loop the compiler turns into vector adds
+// where it may (GCC does so only when asked for it).
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("tree-vectorize")))
+#endif
+void addLines(const std::uint8_t* first, int lines, int width, std::uint16_t* column) {
+    for (int l = 0; l < lines; ++l) {
+        const std::uint8_t* line = first + static_cast<std::ptrdiff_t>(l) * width;
+        for (int c = 0; c < width; ++c)
+            column[c] = static_cast<std::uint16_t>(column[c] + (line[c] == codeOne));
+    }
+}
+
+} // namespace
+
 ColumnFold foldColumns(const std::uint8_t* codes, int count, int width) {
     ColumnFold f;
     if (width < 2) return f;
@@ -138,18 +155,25 @@ ColumnFold foldColumns(const std::uint8_t* codes, int count, int width) {
     const int lines = std::min(count, std::max(foldedCells, 2 * width)) / width;
     if (lines < 2) return f;
     const std::uint8_t* first = codes + static_cast<std::ptrdiff_t>(count - lines * width) / 2;
-    std::vector<int> column(static_cast<std::size_t>(width), 0);
-    for (int l = 0; l < lines; ++l) {
-        const std::uint8_t* line = first + static_cast<std::ptrdiff_t>(l) * width;
-        for (int c = 0; c < width; ++c) column[static_cast<std::size_t>(c)] += line[c] == codeOne;
+    // Counted in 16 bits, a stretch of lines at a time, then gathered.
+    constexpr int stretch = 65535;
+    std::vector<std::uint16_t> part(static_cast<std::size_t>(width));
+    std::vector<long long> column(static_cast<std::size_t>(width), 0);
+    for (int l = 0; l < lines; l += stretch) {
+        std::fill(part.begin(), part.end(), 0);
+        addLines(first + static_cast<std::ptrdiff_t>(l) * width, std::min(stretch, lines - l),
+                 width, part.data());
+        for (int c = 0; c < width; ++c)
+            column[static_cast<std::size_t>(c)] += part[static_cast<std::size_t>(c)];
     }
     long long ones = 0;
-    for (int s : column) ones += s;
+    for (long long s : column) ones += s;
     const double p = static_cast<double>(ones) / (static_cast<double>(lines) * width);
     if (ones == 0 || p >= 1) return f;
     const double expected = lines * p;
     double squares = 0;
-    for (int s : column) squares += (s - expected) * (s - expected);
+    for (long long s : column)
+        squares += (static_cast<double>(s) - expected) * (static_cast<double>(s) - expected);
     f.chiSquare = squares / (expected * (1 - p));
     f.freedom = width - 1;
     return f;

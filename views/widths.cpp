@@ -357,9 +357,11 @@ bool Suggester::topsNeighbours(std::size_t x) const {
 
 bool Suggester::linesUp(int w) {
     if (w < narrowestWidth || w > last_) return false;
+    const auto i = static_cast<std::size_t>(w);
+    // The agreements first: they cost nothing, a fold costs a pass over the data.
+    if (!topsNeighbours(i) && !topsNeighbours(2 * i) && s_.z[i] < s_.bound(i)) return false;
     const double c = columns(w);
     if (c < columnsStandOut) return false;
-    const auto i = static_cast<std::size_t>(w);
     const double beside = std::max(columns(w - 1), w == last_ ? 0.0 : columns(w + 1));
     const bool sharpColumns = c > beside;
     const bool shaded =
