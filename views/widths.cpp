@@ -99,7 +99,7 @@ struct Shares {
 Shares::Shares(const std::vector<int>& agreements, const std::vector<int>& pairsOf, int cellsUsed,
                int ones, const std::vector<double>& chances)
     : cells(cellsUsed), widest(widestFor(cellsUsed)), pairs(pairsOf) {
-    const double p = static_cast<double>(ones) / cells;
+    const double p = cells > 0 ? static_cast<double>(ones) / cells : 0;
     const double q = 1 - p;
     const double expectation = p * p + q * q;
     rare = std::min(p, q);

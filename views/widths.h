@@ -67,7 +67,8 @@ double columnContrast(const ColumnFold& fold);
 // One width of the scan. These are also what a comparison with chance needs.
 struct WidthScore {
     int width = 0;
-    // At least two whole lines from `start` on: only then is the width scored and drawn.
+    // Scored and drawn: at least two whole lines up to the raster's widest width, at least
+    // `fewestLines` beyond it (the wider widths exist only where they have them).
     bool twoLines = false;
     int pairs = 0;      // cells k compared with cell k + width
     int agreements = 0; // of those, how many hold the same code as cell k + width
@@ -97,7 +98,7 @@ struct WidthSuggestion {
     // The evidence at its multiples (its rise above the neighbours, measured from that of
     // the other widths), summed in standard errors of the sum.
     double weight = 0;
-    std::vector<int> multiples; // its multiples in the range that stand out as well
+    std::vector<int> multiples; // its multiples up to 150 that stand out as well
 };
 
 enum class WidthVerdict {

@@ -329,7 +329,7 @@ void WidthsTest::randomStaysQuiet() {
                   firstWidth(s));
         }
     }
-    QVERIFY2(loudFiles * 100 < files * 2, qPrintable(QString::number(loudFiles)));
+    QVERIFY2(loudFiles * 100 < files, qPrintable(QString::number(loudFiles)));
 }
 
 // Random pairs 01 and 10 show no picture: width 2 at most.
@@ -501,6 +501,14 @@ void WidthsTest::fileReports_data() {
                                << QByteArray("Die Folge ist nicht zuf\xC3\xA4llig, sie ordnet sich "
                                              "aber zu keinen Zeilen:")
                                << QByteArray("Am ehesten");
+    QTest::newRow("empty file") << Codes{} << QByteArray("Keine Breite f\xC3\xA4llt auf.")
+                                << QByteArray("Ab Zeichen 0 der Datei bleiben 0 Zeichen, zu "
+                                              "wenig f\xC3\xBCr zwei Zeilen.")
+                                << QByteArray("Zelle");
+    QTest::newRow("file of one symbol")
+        << Codes(10000, codeZero) << QByteArray("Keine Breite f\xC3\xA4llt auf.")
+        << QByteArray("Alle 10000 Zeichen der Datei ab Zeichen 0 sind gleich, jede Breite passt.")
+        << QByteArray("Zelle");
     QTest::newRow("runs in the cells")
         << longRuns(cellCount, 5) << QByteArray("Keine Breite f\xC3\xA4llt auf.")
         << QByteArray("der Zelle dar\xC3\xBC"
