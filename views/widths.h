@@ -126,6 +126,9 @@ struct WidthScan {
         return width <= widestWidth ? scores[static_cast<std::size_t>(width - narrowestWidth)]
                                     : wider[static_cast<std::size_t>(width - widestWidth - 1)];
     }
+    // For the verdict noLines: the width whose share lies furthest from chance.
+    int farWidth = 0;
+
     // Widths narrowestWidth .. lastWidth() can be asked for with at().
     int lastWidth() const { return widestWidth + static_cast<int>(wider.size()); }
 };
