@@ -2,6 +2,7 @@
 
 #include "core/cells.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
