@@ -21,6 +21,12 @@ int wordsFor(int bits);
 void packEquals(const std::uint8_t* bytes, int n, std::uint8_t code, std::vector<Word>& out);
 void packDiffers(const std::uint8_t* bytes, int n, std::uint8_t code, std::vector<Word>& out);
 
+// Bit j of `out` is set where bytes[j] is `one`, cleared where it is `zero`; the rest of `out`
+// is cleared. False, with `out` unfinished, as soon as a byte holds neither code: one bit
+// is then not enough. Eight bytes at a time.
+bool packTwoCodes(const std::uint8_t* bytes, int n, std::uint8_t one, std::uint8_t zero,
+                  std::vector<Word>& out);
+
 // out[q] holds the bits r .. r + 63 of `in` from word q on (r from 0 to 63); `in` has one
 // word more than `out`.
 void shiftDown(const std::vector<Word>& in, int r, std::vector<Word>& out);
@@ -29,6 +35,36 @@ void shiftDown(const std::vector<Word>& in, int r, std::vector<Word>& out);
 // that withPopcount runs on a processor that has one.
 [[gnu::always_inline]] inline int popcount(Word x) {
     return __builtin_popcountll(x);
+}
+
+// How many of the bits j = 0 .. count - 1 of `bits` differ from bit j + lag. The words must
+// hold bit count + lag - 1 and one word more. For loops run by withPopcount.
+[[gnu::always_inline]] inline int differing(const Word* bits, int lag, int count) {
+    const Word* e = bits + lag / wordBits;
+    const int r = lag % wordBits;
+    const int full = count / wordBits;
+    const int tail = count % wordBits;
+    const Word tailMask = (Word{1} << tail) - 1;
+    // Two sums, so that the population counts need not wait for each other.
+    int a = 0, b = 0;
+    int q = 0;
+    if (r == 0) {
+        for (; q + 1 < full; q += 2) {
+            a += popcount(bits[q] ^ e[q]);
+            b += popcount(bits[q + 1] ^ e[q + 1]);
+        }
+        for (; q < full; ++q) a += popcount(bits[q] ^ e[q]);
+        if (tail != 0) a += popcount((bits[q] ^ e[q]) & tailMask);
+        return a + b;
+    }
+    const int l = wordBits - r;
+    for (; q + 1 < full; q += 2) {
+        a += popcount(bits[q] ^ ((e[q] >> r) | (e[q + 1] << l)));
+        b += popcount(bits[q + 1] ^ ((e[q + 1] >> r) | (e[q + 2] << l)));
+    }
+    for (; q < full; ++q) a += popcount(bits[q] ^ ((e[q] >> r) | (e[q + 1] << l)));
+    if (tail != 0) a += popcount((bits[q] ^ ((e[q] >> r) | (e[q + 1] << l))) & tailMask);
+    return a + b;
 }
 
 // Whether the processor counts the bits of a word with one instruction.

@@ -51,7 +51,7 @@ key alt+a; key z                              # Analyse > Zufallsvergleich
 click 200 626
 key ctrl+a; key ctrl+c
 compared=$(xclip -o -selection clipboard)
-click 107 380                                 # the magenta mark of the first suggestion
+click 91 380                                  # the magenta mark of the first suggestion
 click 250 300                                 # into the raster
 key ctrl+a; key ctrl+c
 raster=$(xclip -o -selection clipboard)

@@ -1,19 +1,12 @@
 #include "views/widths.h"
 
-#include "core/linebreak.h"
-#include "core/numtext.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 namespace {
 
-using Word = std::uint64_t;
-constexpr int wordBits = 64;
-constexpr int lastLag = widestWidth + 2;
 // How much better the multiples of a larger width must line up than the other multiples of
 // its divisor for the divisor to count as a mere divisor.
 constexpr double betterLines = 2.5;
@@ -21,80 +14,16 @@ constexpr double betterLines = 2.5;
 // clear the bound by this much more.
 constexpr double secondLook = 1;
 
-int heldStart(int start) {
-    return std::clamp(start, 0, lastCell);
-}
-
-// ---- the agreement counts ----
-
-[[gnu::always_inline]] inline int popcount(Word x) {
-    return __builtin_popcountll(x);
-}
-
-// bits holds cell start + j at bit j, with spare zero words behind the last cell so that
-// every shift up to lastLag reads inside it. Width w compares word q with the bits w further
-// on, which straddle two words; the last, partial word is masked to the pairs.
-[[gnu::always_inline]] inline void packedLoop(const std::vector<Word>& bits, int n,
-                                              std::vector<int>& agreements) {
-    const Word* b = bits.data();
-    for (int w = 1; w <= lastLag; ++w) {
-        const int pairs = n - w;
-        if (pairs <= 0) break;
-        const Word* e = b + w / wordBits;
-        const int r = w % wordBits;
-        const int full = pairs / wordBits;
-        const int tail = pairs % wordBits;
-        // Two sums, so that the population counts need not wait for each other.
-        int differA = 0, differB = 0;
-        int q = 0;
-        if (r == 0) {
-            for (; q + 1 < full; q += 2) {
-                differA += popcount(b[q] ^ e[q]);
-                differB += popcount(b[q + 1] ^ e[q + 1]);
-            }
-            for (; q < full; ++q) differA += popcount(b[q] ^ e[q]);
-            if (tail != 0) differA += popcount((b[q] ^ e[q]) & ((Word{1} << tail) - 1));
-        } else {
-            const int l = wordBits - r;
-            for (; q + 1 < full; q += 2) {
-                differA += popcount(b[q] ^ ((e[q] >> r) | (e[q + 1] << l)));
-                differB += popcount(b[q + 1] ^ ((e[q + 1] >> r) | (e[q + 2] << l)));
-            }
-            for (; q < full; ++q) differA += popcount(b[q] ^ ((e[q] >> r) | (e[q + 1] << l)));
-            if (tail != 0)
-                differA +=
-                    popcount((b[q] ^ ((e[q] >> r) | (e[q + 1] << l))) & ((Word{1} << tail) - 1));
-        }
-        agreements[static_cast<std::size_t>(w)] = pairs - differA - differB;
-    }
-}
-
-void packedPortable(const std::vector<Word>& bits, int n, std::vector<int>& agreements) {
-    packedLoop(bits, n, agreements);
-}
-
-#if defined(__x86_64__) || defined(__i386__)
-// The same loop with the processor's own population count, where it has one.
-__attribute__((target("popcnt"))) void packedHardware(const std::vector<Word>& bits, int n,
-                                                      std::vector<int>& agreements) {
-    packedLoop(bits, n, agreements);
-}
-
-bool hasHardwarePopcount() {
-    return __builtin_cpu_supports("popcnt");
-}
-#endif
-
 // ---- the weighing ----
 
 // A rare symbol's coincidences are few and their count is skewed to the right, so the
 // normal bound lets a handful of chance coincidences pass for a line. The bound is raised by
 // the Cornish-Fisher term of a Poisson count with the expected number of coincidences of
 // the rarer symbol; for an even share of ones it adds less than a tenth.
-double standOutBound(int pairs, double rareShare) {
+double standOutBound(int pairs, double rareShare, double bound = standOut) {
     const double expected = pairs * rareShare * rareShare;
-    if (expected <= 0) return standOut;
-    return standOut + (standOut * standOut - 1) / (6 * std::sqrt(expected));
+    if (expected <= 0) return bound;
+    return bound + (bound * bound - 1) / (6 * std::sqrt(expected));
 }
 
 double median(std::vector<double> v) {
@@ -106,13 +35,18 @@ double median(std::vector<double> v) {
 
 constexpr double none = -std::numeric_limits<double>::infinity();
 
-// The shares of the widths 1 .. 152 (two beyond the widest, so that every width in the
-// range has the neighbours it is weighed against) and what the weighing asks of them.
+// The shares of the widths 1 .. two beyond the widest (so that every width in the range has
+// the neighbours it is weighed against) and what the weighing asks of them.
 struct Shares {
-    Shares(const std::vector<int>& agreements, int cells, int ones);
+    Shares(const std::vector<int>& agreements, const std::vector<int>& pairs, int cells, int ones,
+           const std::vector<double>& chances);
 
     std::size_t size() const { return share.size(); }
-    bool twoLines(std::size_t w) const { return cells >= 2 * static_cast<int>(w); }
+    // Scored and drawn: two lines up to the raster's widest width, `fewestLines` beyond.
+    bool twoLines(std::size_t w) const {
+        return w >= narrowestWidth && static_cast<int>(w) <= widest &&
+               cells >= 2 * static_cast<int>(w);
+    }
     double bound(std::size_t w) const { return standOutBound(pairs[w], rare); }
     // How far width w stands above the mean of the widths k below and k above, in standard
     // errors of that difference: the pairs are nearly the same cells, so it has the spread
@@ -152,42 +86,48 @@ struct Shares {
     }
 
     int cells = 0;
+    int widest = 0;
     double rare = 0; // the share of the rarer symbol
     std::vector<int> pairs;
     std::vector<double> share, error, z;
 };
 
-Shares::Shares(const std::vector<int>& agreements, int cellsUsed, int ones) : cells(cellsUsed) {
-    const double p = static_cast<double>(ones) / cells;
+Shares::Shares(const std::vector<int>& agreements, const std::vector<int>& pairsOf, int cellsUsed,
+               int ones, const std::vector<double>& chances)
+    : cells(cellsUsed), widest(widestFor(cellsUsed)), pairs(pairsOf) {
+    const double p = cells > 0 ? static_cast<double>(ones) / cells : 0;
     const double q = 1 - p;
     const double expectation = p * p + q * q;
     rare = std::min(p, q);
-    const auto n = static_cast<std::size_t>(lastLag + 1);
-    pairs.assign(n, 0);
+    const std::size_t n = agreements.size();
     share.assign(n, 0);
     error.assign(n, 0);
     z.assign(n, 0);
     for (std::size_t w = 1; w < n; ++w) {
-        pairs[w] = std::max(cells - static_cast<int>(w), 0);
         if (pairs[w] == 0) continue;
         share[w] = static_cast<double>(agreements[w]) / pairs[w];
         if (rare == 0) continue;
         error[w] = 2 * p * q / std::sqrt(static_cast<double>(pairs[w]));
-        z[w] = (share[w] - expectation) / error[w];
+        z[w] = (share[w] - (chances.empty() ? expectation : chances[w])) / error[w];
     }
 }
 
 // Picks the line length and further suggestions from the scores of the scan.
 class Suggester {
   public:
-    Suggester(const Shares& s, WidthScan& scan) : s_(s), scan_(scan) {}
+    Suggester(const Shares& s, WidthScan& scan, const std::uint8_t* codes)
+        : s_(s), scan_(scan), codes_(codes) {
+        last_ = narrowestWidth - 1;
+        while (s_.twoLines(static_cast<std::size_t>(last_ + 1))) ++last_;
+        agreeLast_ = std::min(last_, widestWidth);
+    }
     void run();
 
   private:
     // The multiples of w within the range that are scored.
     std::vector<int> multiples(int w) const {
         std::vector<int> m;
-        for (int x = w; x <= widestWidth && s_.twoLines(static_cast<std::size_t>(x)); x += w)
+        for (int x = w; x <= agreeLast_ && s_.twoLines(static_cast<std::size_t>(x)); x += w)
             m.push_back(x);
         return m;
     }
@@ -201,8 +141,22 @@ class Suggester {
     int lineLength(double& weight) const;
     void addFurther();
 
+    double columns(int w);
+    bool linesUp(int w);
+    bool onlyRepeats(int m, int d);
+    // Cells one line apart agree more often at width x than at both neighbours.
+    bool topsNeighbours(std::size_t x) const;
+    int byColumns(int first);
+
     const Shares& s_;
     WidthScan& scan_;
+    const std::uint8_t* codes_;
+    int last_ = 0; // the widest width scored
+    // The widest width weighed by the agreements alone: the raster's, for which their bounds
+    // hold. Wider lines must line up in their columns as well.
+    int agreeLast_ = 0;
+    std::vector<double> columns_; // columnContrast by width, NaN until computed
+    std::vector<ColumnFold> folds_;
 };
 
 // A candidate for the line length stands out, or its multiples do so together (their sum,
@@ -232,7 +186,7 @@ bool Suggester::explained(int x) const {
     for (const WidthSuggestion& g : scan_.suggestions) {
         if (x % g.width == 0) return true;
         for (int m : {x - 1, x + 1})
-            if (m >= g.width && m <= widestWidth && m % g.width == 0 &&
+            if (m >= g.width && m <= s_.widest && m % g.width == 0 &&
                 s_.twinStandsOut(static_cast<std::size_t>(m)))
                 return true;
     }
@@ -246,8 +200,8 @@ bool Suggester::explained(int x) const {
 // own multiples, which lack some of them: the octave rule of pitch detectors.
 template <class Count> double Suggester::weight(int w, Count count) const {
     std::vector<double> others;
-    for (const WidthScore& g : scan_.scores)
-        if (g.twoLines && g.width % w != 0 && count(g.width)) others.push_back(g.aboveNeighbours);
+    for (int x = narrowestWidth; x <= agreeLast_; ++x)
+        if (x % w != 0 && count(x)) others.push_back(evidence(x));
     const double typical = median(others);
     double sum = 0;
     int k = 0;
@@ -272,17 +226,17 @@ int Suggester::lineLength(double& firstWeight) const {
     auto every = [](int) { return true; };
     // A width at which every cell equals the cell one line above is the period of the
     // sequence: its lines are all alike, and whatever else stands out follows from them.
-    // The narrowest such width is the line length.
-    for (int w = narrowestWidth; w <= widestWidth; ++w) {
+    // The narrowest such width is the line length, if it has a second line to be seen in.
+    for (int w = narrowestWidth; w <= agreeLast_; ++w) {
         const WidthScore& g = scan_.at(w);
-        if (g.twoLines && g.agreements == g.pairs && standsOut(w)) {
+        if (multiples(w).size() >= 2 && g.agreements == g.pairs && standsOut(w)) {
             firstWeight = weight(w, every);
             return w;
         }
     }
     int first = 0;
     firstWeight = 0;
-    for (int w = narrowestWidth; w <= widestWidth; ++w) {
+    for (int w = narrowestWidth; w <= agreeLast_; ++w) {
         if (!candidate(w)) continue;
         const double g = weight(w, every);
         if (g > firstWeight) {
@@ -328,14 +282,14 @@ void Suggester::addFurther() {
     auto unexplained = [&](int x) { return !explained(x); };
     double squares = 0;
     int count = 0;
-    for (const WidthScore& g : scan_.scores)
-        if (g.twoLines && unexplained(g.width)) {
-            squares += g.aboveNeighbours * g.aboveNeighbours;
+    for (int x = narrowestWidth; x <= agreeLast_; ++x)
+        if (unexplained(x)) {
+            squares += evidence(x) * evidence(x);
             ++count;
         }
     const double spread = std::max(1.0, count > 0 ? std::sqrt(squares / count) : 0.0);
     std::vector<WidthSuggestion> further;
-    for (int w = narrowestWidth; w <= widestWidth; ++w)
+    for (int w = narrowestWidth; w <= agreeLast_; ++w)
         if (unexplained(w) && standsOut(w) && evidence(w) >= spread * bound(w))
             further.push_back({w, weight(w, unexplained), {}});
     std::stable_sort(
@@ -348,225 +302,263 @@ void Suggester::addFurther() {
     }
 }
 
+// ---- the columns ----
+
+// At the true line length the picture's margins, padding, verticals and shading stay in
+// their columns over every line, so the columns of the data folded there differ far more
+// than chance lets them; a width one off shears them, a divisor mixes them. The count of
+// agreements one line apart cannot tell a slant from a line, nor a dither's pitch from the
+// picture; the columns can, but the count finds the widths worth folding at.
+
+// The columns are worth weighing at this many of the widths that agree best.
+constexpr int foldedWidths = 12;
+// The contrast of the columns that counts as lined up, in standard errors: far beyond the
+// largest of some 4000 widths under chance, also where long runs make neighbouring columns
+// alike.
+constexpr double columnsStandOut = 8;
+// A divisor whose fold leaves the wider width's columns with no more to tell than this, per
+// column beyond the divisor's, is the line length: the wider width only repeats it.
+constexpr double nothingMore = 5;
+// A divisor whose columns each stand out this many times as sharply as the wider width's.
+constexpr double sharperColumns = 8;
+// How far the twin peaks of a checkerboard rise above their neighbours, in bounds: far more
+// than text rises at half its line.
+constexpr double twinPeaks = 3;
+// How far the columns must differ, in standard errors, for the agreements alone to name a
+// line length.
+constexpr double someColumns = 3;
+// Columns this many times as sharp as both neighbours' line up whatever the agreements say.
+constexpr double farAbove = 4;
+
+double Suggester::columns(int w) {
+    if (w < narrowestWidth || w > last_) return 0;
+    double& c = columns_[static_cast<std::size_t>(w)];
+    if (std::isnan(c)) {
+        folds_[static_cast<std::size_t>(w)] = foldColumns(codes_, scan_.cellCount, w);
+        c = columnContrast(folds_[static_cast<std::size_t>(w)]);
+    }
+    return c;
+}
+
+// The columns line up at w: far beyond chance and above both neighbours' columns, or at
+// least agreeing with the cell one line above more than the neighbouring widths do (one
+// slanted stroke shears the columns less at a neighbour than the picture's faint verticals
+// do at the width), unless the columns stand `farAbove` times as high as the neighbours' (a
+// shading spreads over all rows and need not make cells agree with those above them). Either way
+// the cells one line apart agree more than at the neighbouring widths, or, in a dither that
+// alternates its rows, those two lines apart. Where the range leaves room for it, the double lines
+// up as well (if less sharply): one slant that happens to meet itself a few lines down is no line
+// length.
+bool Suggester::topsNeighbours(std::size_t x) const {
+    return x + 1 < s_.size() && s_.share[x] >= s_.share[x - 1] && s_.share[x] >= s_.share[x + 1] &&
+           s_.evidence(x) >= s_.bound(x);
+}
+
+bool Suggester::linesUp(int w) {
+    if (w < narrowestWidth || w > last_) return false;
+    const auto i = static_cast<std::size_t>(w);
+    // The agreements first: they cost nothing, a fold costs a pass over the data.
+    if (!topsNeighbours(i) && !topsNeighbours(2 * i) && s_.z[i] < s_.bound(i)) return false;
+    const double c = columns(w);
+    if (c < columnsStandOut) return false;
+    const double beside = std::max(columns(w - 1), w == last_ ? 0.0 : columns(w + 1));
+    const bool sharpColumns = c > beside;
+    const bool shaded =
+        c >= 2 * columnsStandOut && c >= farAbove * std::max(beside, 1.0) && s_.z[i] >= s_.bound(i);
+    const bool dip = -s_.contrast(i, 1) >= s_.bound(i);
+    const bool twiceAsSharp = c >= 2 * std::max(beside, 1.0);
+    if (!topsNeighbours(i) && !((dip || twiceAsSharp) && topsNeighbours(2 * i)) && !shaded)
+        return false;
+    if (!sharpColumns && s_.evidence(i) < s_.bound(i)) return false;
+    const bool roomForDouble = last_ < widestScanned || 2 * w <= last_;
+    return !roomForDouble || (2 * w <= last_ && columns(2 * w) >= columnsStandOut / 2);
+}
+
+// Whether the columns at m tell no more than those at its divisor d.
+bool Suggester::onlyRepeats(int m, int d) {
+    columns(m);
+    columns(d);
+    const ColumnFold& a = folds_[static_cast<std::size_t>(m)];
+    const ColumnFold& b = folds_[static_cast<std::size_t>(d)];
+    if (a.freedom <= b.freedom) return false;
+    // Folded at d, each column holds m / d times the lines, so its chi-square counts alike.
+    return (a.chiSquare - b.chiSquare) / (a.freedom - b.freedom) <= nothingMore;
+}
+
+int Suggester::byColumns(int first) {
+    columns_.assign(static_cast<std::size_t>(last_ + 2), std::nan(""));
+    folds_.assign(static_cast<std::size_t>(last_ + 2), ColumnFold{});
+    // The widths to fold at: the agreement count's own choice, the widths that agree best
+    // with the cell above and those that stand out most above their neighbours, each with
+    // its neighbours, its double, its half and its third.
+    std::vector<int> widths;
+    for (int w = narrowestWidth; w <= last_; ++w) widths.push_back(w);
+    std::vector<int> chosen{first};
+    const auto top = std::min<std::ptrdiff_t>(foldedWidths, std::ssize(widths));
+    auto z = [&](int w) { return s_.z[static_cast<std::size_t>(w)]; };
+    std::partial_sort(widths.begin(), widths.begin() + top, widths.end(),
+                      [&](int a, int b) { return z(a) > z(b); });
+    chosen.insert(chosen.end(), widths.begin(), widths.begin() + top);
+    std::partial_sort(widths.begin(), widths.begin() + top, widths.end(),
+                      [&](int a, int b) { return evidence(a) > evidence(b); });
+    chosen.insert(chosen.end(), widths.begin(), widths.begin() + top);
+    // The width whose columns line up most sharply.
+    int best = 0;
+    for (int c : chosen)
+        for (int w : {c - 2, c - 1, c, c + 1, c + 2, 2 * c, c / 2, c / 3})
+            if (linesUp(w) && (best == 0 || columns(w) > columns(best))) best = w;
+    if (best == 0) return 0;
+    // Lines all alike are the sequence's period; its picture is that of a divisor whose
+    // columns, each over more lines, stand out more sharply.
+    if (scan_.at(best).agreements == scan_.at(best).pairs) {
+        int sharpest = 0;
+        double sharpness = folds_[static_cast<std::size_t>(best)].chiSquare / (best - 1);
+        for (int d = narrowestWidth; d < best; ++d)
+            if (best % d == 0 && columns(d) >= columnsStandOut &&
+                folds_[static_cast<std::size_t>(d)].chiSquare / (d - 1) > sharpness) {
+                sharpest = d;
+                sharpness = folds_[static_cast<std::size_t>(d)].chiSquare / (d - 1);
+            }
+        if (sharpest != 0) return sharpest;
+        return best;
+    }
+    // In the cells, the agreements' own choice where it divides the width and its columns
+    // are each far sharper: typed text lines up at its characters and at its words. Otherwise a
+    // divisor whose columns leave the wider width nothing more to tell.
+    auto perColumn = [&](int w) {
+        const ColumnFold& f = folds_[static_cast<std::size_t>(w)];
+        return f.freedom > 0 ? f.chiSquare / f.freedom : 0.0;
+    };
+    if (scan_.origin == WidthOrigin::cells && first != 0 && first < best && best % first == 0 &&
+        columns(first) >= columnsStandOut && perColumn(first) >= sharperColumns * perColumn(best))
+        return first;
+    for (int d = narrowestWidth; d < best; ++d)
+        if (best % d == 0 && linesUp(d) && onlyRepeats(best, d)) {
+            best = d;
+            break;
+        }
+    // The line length beats its double where the cells one line apart agree more than at
+    // the neighbouring widths.
+    if (best % 2 == 0 && linesUp(best / 2) && topsNeighbours(static_cast<std::size_t>(best / 2)))
+        best /= 2;
+    // A checkerboard dither alternates its rows: the columns line up best at twice the line
+    // length, while the cells one line apart fall far below both neighbours, which the
+    // slant of the checkerboard lifts high: a dip between twin peaks.
+    if (best % 2 == 0) {
+        const int h = best / 2;
+        const auto i = static_cast<std::size_t>(h);
+        if (h >= 3 && linesUp(h) && -s_.contrast(i, 1) >= s_.bound(i) &&
+            std::min(s_.contrast(i - 1, 1), s_.contrast(i + 1, 1)) >= twinPeaks * s_.bound(i))
+            return h;
+    }
+    return best;
+}
+
 void Suggester::run() {
     double firstWeight = 0;
-    const int first = lineLength(firstWeight);
+    const int agreed = lineLength(firstWeight);
+    int folded = byColumns(agreed);
+    // The agreements' choice stands where its columns line up too: in the 4001 cells, whose
+    // few lines leave the columns less to go by, always; in longer data where it lines up
+    // nearly as sharply and is neither a multiple nor a divisor of the columns' choice.
+    if (agreed != 0 && folded != agreed && linesUp(agreed) &&
+        (folded == 0 || scan_.origin == WidthOrigin::cells ||
+         (agreed % folded != 0 && folded % agreed != 0 && 2 * columns(agreed) >= columns(folded))))
+        folded = agreed;
+    // The agreements alone name a line length only where its columns differ a little too:
+    // pairs of cells alike or unlike line up at every even width without any.
+    const int first = folded != 0                                                  ? folded
+                      : agreed == narrowestWidth || columns(agreed) >= someColumns ? agreed
+                                                                                   : 0;
     if (first == 0) return;
-    scan_.suggestions.push_back({first, firstWeight, {}});
+    scan_.suggestions.push_back(
+        {first, first == agreed ? firstWeight : weight(first, [](int) { return true; }), {}});
     addFurther();
     for (WidthSuggestion& g : scan_.suggestions)
-        for (int x = 2 * g.width; x <= widestWidth; x += g.width)
+        for (int x = 2 * g.width; x <= agreeLast_; x += g.width)
             if (standsOut(x)) g.multiples.push_back(x);
-}
-
-// A share in per cent to one decimal; short of all (or above none) it keeps as many more
-// decimals as it takes not to read 100 (or 0).
-std::string percent(double share) {
-    double scale = 10;
-    double shown = std::round(share * 100 * scale) / scale;
-    while (scale < 1e5 && ((shown >= 100 && share < 1) || (shown <= 0 && share > 0))) {
-        scale *= 10;
-        shown = std::round(share * 100 * scale) / scale;
+    for (int w = narrowestWidth; w <= last_; ++w) {
+        const double c = columns_[static_cast<std::size_t>(w)];
+        if (!std::isnan(c))
+            (w <= widestWidth ? scan_.scores[static_cast<std::size_t>(w - narrowestWidth)]
+                              : scan_.wider[static_cast<std::size_t>(w - widestWidth - 1)])
+                .columns = c;
     }
-    return numText(static_cast<float>(shown));
 }
 
-std::string widthList(const std::vector<int>& widths) {
-    std::string s;
-    for (int w : widths) s += numText(w);
-    return s;
+// Far from chance, so that the sequence is plainly no random one: this many standard errors
+// at one width (above chance with the allowance for a rare symbol's skew), where a random
+// sequence of 4001 cells reaches 4 about once in a hundred.
+constexpr double plainlyNotRandom = 6;
+
+// The width furthest from chance (either way), when that is plainly no chance.
+const WidthScore* farFromChance(const WidthScan& scan) {
+    const WidthScore* far = nullptr;
+    const double rare = std::min(scan.onesShare, 1 - scan.onesShare);
+    for (int w = narrowestWidth; w <= scan.lastWidth(); ++w) {
+        const WidthScore& g = scan.at(w);
+        const double bound = standOutBound(g.pairs, rare, plainlyNotRandom);
+        if (g.twoLines && (g.z >= bound || -g.z >= plainlyNotRandom) &&
+            (far == nullptr || std::abs(g.z) > std::abs(far->z)))
+            far = &g;
+    }
+    return far;
 }
 
 } // namespace
 
-std::vector<int> widthAgreementsLiteral(const Cells& cells, int start) {
-    start = heldStart(start);
-    std::vector<int> agreements(static_cast<std::size_t>(lastLag + 1), 0);
-    agreements[0] = cellCount - start;
-    for (int w = 1; w <= lastLag; ++w) {
-        int same = 0;
-        for (int k = start; k + w <= lastCell; ++k)
-            if (cells[static_cast<std::size_t>(k)] == cells[static_cast<std::size_t>(k + w)])
-                ++same;
-        agreements[static_cast<std::size_t>(w)] = same;
-    }
-    return agreements;
-}
-
-namespace {
-
-// Packs the cells start .. 4000 one bit a cell (1 for codeOne) into `bits`, eight at a time:
-// codeOne (A2) and codeZero (C6) differ in bit 6, which is gathered from the eight bytes by
-// one multiplication. False when a cell holds some other code, for which one bit is not
-// enough.
-bool packCells(const std::uint8_t* c, int n, std::vector<Word>& bits) {
-    constexpr Word lowBits = 0x0101010101010101;
-    constexpr Word allOne = lowBits * codeOne;
-    constexpr Word oneZeroDiffer = codeOne ^ codeZero; // 0x64
-    static_assert(((codeOne >> 6) & 1) == 0 && ((codeZero >> 6) & 1) == 1);
-    int j = 0;
-    for (; j + 8 <= n; j += 8) {
-        Word x;
-        std::memcpy(&x, c + j, sizeof x);
-        const Word zeros = (x >> 6) & lowBits;
-        if (x != (allOne ^ (zeros * oneZeroDiffer))) return false;
-        const Word gathered = ((zeros ^ lowBits) * 0x0102040810204080) >> 56;
-        bits[static_cast<std::size_t>(j / wordBits)] |= gathered << (j % wordBits);
-    }
-    for (; j < n; ++j) {
-        if (c[j] != codeOne && c[j] != codeZero) return false;
-        bits[static_cast<std::size_t>(j / wordBits)] |= Word{c[j] == codeOne} << (j % wordBits);
-    }
-    return true;
-}
-
-} // namespace
-
-std::vector<int> widthAgreements(const Cells& cells, int start) {
-    start = heldStart(start);
-    const int n = cellCount - start;
-    std::vector<Word> bits(static_cast<std::size_t>((n + wordBits - 1) / wordBits + 4), 0);
-    if (!packCells(cells.data() + start, n, bits)) return widthAgreementsLiteral(cells, start);
-
-    std::vector<int> agreements(static_cast<std::size_t>(lastLag + 1), 0);
-    agreements[0] = n;
-#if defined(__x86_64__) || defined(__i386__)
-    static const bool hardware = hasHardwarePopcount();
-    if (hardware) {
-        packedHardware(bits, n, agreements);
-        return agreements;
-    }
-#endif
-    packedPortable(bits, n, agreements);
-    return agreements;
-}
-
-WidthScan scoreWidths(const std::vector<int>& agreements, int start, int ones) {
+WidthScan scanWidths(const std::vector<std::uint8_t>& codes, long long start, WidthOrigin origin) {
     WidthScan scan;
-    scan.start = heldStart(start);
-    scan.cellCount = cellCount - scan.start;
-    scan.ones = ones;
-    scan.onesShare = static_cast<double>(ones) / scan.cellCount;
-    const Shares s(agreements, scan.cellCount, ones);
+    scan.origin = origin;
+    scan.start = start;
+    scan.cellCount = static_cast<int>(std::min<std::size_t>(codes.size(), mostScanned));
+    const int n = scan.cellCount;
+    for (int k = 0; k < n; ++k) scan.ones += codes[static_cast<std::size_t>(k)] == codeOne;
+    scan.onesShare = n > 0 ? static_cast<double>(scan.ones) / n : 0;
+    const int widest = std::max(widestWidth, widestFor(n));
+    const int lastLag = widest + 2;
+    const std::vector<int> agreements = widthAgreements(codes.data(), n, lastLag);
+    const std::vector<double> chances = sampleChances(codes.data(), n, lastLag);
+    const Shares s(agreements, widthPairs(n, lastLag), n, scan.ones, chances);
 
     scan.scores.resize(static_cast<std::size_t>(widestWidth - narrowestWidth + 1));
-    for (int w = narrowestWidth; w <= widestWidth; ++w) {
+    scan.wider.resize(static_cast<std::size_t>(widest - widestWidth));
+    for (int w = narrowestWidth; w <= widest; ++w) {
         const auto i = static_cast<std::size_t>(w);
-        WidthScore& g = scan.scores[i - narrowestWidth];
+        WidthScore& g =
+            w <= widestWidth ? scan.scores[i - narrowestWidth] : scan.wider[i - widestWidth - 1];
         g.width = w;
         g.twoLines = s.twoLines(i);
         g.pairs = s.pairs[i];
         g.agreements = s.pairs[i] > 0 ? agreements[i] : 0;
         g.share = s.share[i];
-        g.expectation = 1 - 2 * scan.onesShare * (1 - scan.onesShare);
+        g.expectation =
+            chances.empty() ? 1 - 2 * scan.onesShare * (1 - scan.onesShare) : chances[i];
         g.standardError = s.error[i];
         g.z = s.z[i];
         g.aboveNeighbours = s.evidence(i);
     }
 
-    if (scan.cellCount < 2 * narrowestWidth)
+    if (n < 2 * narrowestWidth) {
         scan.verdict = WidthVerdict::tooFewCells;
-    else if (s.rare == 0)
+    } else if (s.rare == 0) {
         scan.verdict = WidthVerdict::oneSymbol;
-    else {
-        Suggester(s, scan).run();
-        scan.verdict = scan.suggestions.empty() ? WidthVerdict::noneStands : WidthVerdict::found;
+    } else {
+        Suggester(s, scan, codes.data()).run();
+        if (!scan.suggestions.empty()) {
+            scan.verdict = WidthVerdict::found;
+        } else if (const WidthScore* far = farFromChance(scan)) {
+            scan.verdict = WidthVerdict::noLines;
+            scan.farWidth = far->width;
+        } else {
+            scan.verdict = WidthVerdict::noneStands;
+        }
     }
     return scan;
 }
 
 WidthScan scanWidths(const Cells& cells, int start) {
-    start = heldStart(start);
-    int ones = 0;
-    for (int k = start; k <= lastCell; ++k) ones += cells[static_cast<std::size_t>(k)] == codeOne;
-    return scoreWidths(widthAgreements(cells, start), start, ones);
-}
-
-std::string widthReport(const WidthScan& scan) {
-    const std::string none = "Keine Breite fällt auf.";
-    std::string r;
-    auto line = [&](const std::string& text) {
-        if (!r.empty()) r += lineBreak;
-        r += text;
-    };
-    switch (scan.verdict) {
-    case WidthVerdict::tooFewCells:
-        line(none);
-        line("Ab Zelle" + numText(scan.start) +
-             (scan.cellCount == 1 ? " bleibt 1 Zelle"
-                                  : " bleiben" + numText(scan.cellCount) + " Zellen") +
-             ", zu wenig für zwei Zeilen.");
-        return r;
-    case WidthVerdict::oneSymbol:
-        line(none);
-        line("Alle Zellen ab" + numText(scan.start) + " sind gleich, jede Breite passt.");
-        return r;
-    case WidthVerdict::noneStands: {
-        const WidthScore* top = nullptr;
-        for (const WidthScore& g : scan.scores)
-            if (g.twoLines && (!top || g.share > top->share)) top = &g;
-        line(none);
-        line("Am ehesten Breite" + numText(top->width) + ":" + percent(top->share) +
-             " % gleich der Zelle darüber,");
-        line("zufällig wären es" + percent(top->expectation) + " %.");
-        return r;
-    }
-    case WidthVerdict::found:
-        break;
-    }
-    const WidthSuggestion& first = scan.suggestions.front();
-    const WidthScore& s = scan.at(first.width);
-    line("Die auffälligste Breite ist" + numText(first.width) + ".");
-    line("Dort gleichen" + numText(s.agreements) + " von" + numText(s.pairs) +
-         " Zellen der Zelle darüber,");
-    line("das sind" + percent(s.share) + " %, zufällig wären es" + percent(s.expectation) + " %.");
-    if (!first.multiples.empty())
-        line("Auch die Vielfachen" + widthList(first.multiples) + " fallen auf.");
-    for (std::size_t k = 1; k < scan.suggestions.size(); ++k) {
-        const WidthSuggestion& o = scan.suggestions[k];
-        line("Auch" + numText(o.width) + " fällt auf" +
-             (o.multiples.empty() ? "" : ", mit" + widthList(o.multiples)) + ".");
-    }
-    return r;
-}
-
-WidthChartScale widthChartScale(const WidthScan& scan) {
-    double low = scan.scores.front().expectation;
-    double high = low;
-    for (const WidthScore& g : scan.scores)
-        if (g.twoLines) {
-            low = std::min(low, g.share);
-            high = std::max(high, g.share);
-        }
-    const double spare = std::max((high - low) / 10, 0.01);
-    const double top = std::min(1.0, high + spare);
-    const double bottom = std::max(0.0, low - spare);
-    return {static_cast<float>(top), static_cast<float>(top - bottom)};
-}
-
-int widthAt(float x) {
-    const long long w = floorWhole(static_cast<double>(x)) + narrowestWidth;
-    return static_cast<int>(std::clamp<long long>(w, narrowestWidth, widestWidth));
-}
-
-int chosenWidth(const WidthScan& scan, float x) {
-    // The width whose point lies at x, not yet rounded to a unit.
-    const double at = static_cast<double>(x) + 1.5;
-    int best = 0;
-    double nearest = snapWidths;
-    for (const WidthSuggestion& s : scan.suggestions) {
-        const double d = std::abs(s.width - at);
-        if (d <= nearest && (best == 0 || d < nearest)) {
-            best = s.width;
-            nearest = d;
-        }
-    }
-    return best != 0 ? best : widthAt(x);
-}
-
-int widthFromLag(float x, float halfWidth) {
-    const float lag = std::floor(x - halfWidth);
-    const float w = std::abs(lag);
-    if (w < narrowestWidth || w > widestWidth) return 0;
-    return static_cast<int>(w);
+    start = std::clamp(start, 0, lastCell);
+    return scanWidths(std::vector<std::uint8_t>(cells.begin() + start, cells.end()), start,
+                      WidthOrigin::cells);
 }

@@ -2,32 +2,76 @@
 
 #include "core/cells.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 // The width view: at which line width does the sequence line up into a picture? For every
-// width the raster can show, each cell from `start` on is compared with the cell one line
-// further on, and the share that agree is weighed against chance, against the neighbouring
-// widths and against the width's own multiples.
+// width, each cell is compared with the cell one line further on, and the share that agree is
+// weighed against chance, against the neighbouring widths and against the width's own
+// multiples; for the widths in question the columns of the data folded at that width are
+// compared as well.
 
 inline constexpr int narrowestWidth = 2;
+// The widest line the raster shows; a wider suggestion opens the raster here.
 inline constexpr int widestWidth = 150;
+// The widest width scanned, where the data leave at least `fewestLines` lines of it; up to
+// widestWidth it is enough that they leave two.
+inline constexpr int widestScanned = 4096;
+inline constexpr int fewestLines = 8;
+// At most this many symbols of a file are scanned, from the current position on.
+inline constexpr int mostScanned = 1 << 21;
+// The widest width scanned in `count` symbols (less than narrowestWidth: none).
+int widestFor(int count);
 
-// agreements[w], w = 0 .. widestWidth + 2: how many cells k of start .. 4000 - w hold the
-// same code as cell k + w. Index 0 is the number of cells from `start` on (every cell agrees
-// with itself); widths 1, 151 and 152 are neighbours of the widths in the range. `start` is
-// held to 0 .. 4000.
-std::vector<int> widthAgreementsLiteral(const Cells& cells, int start);
-// The same from the cells packed 64 to a word: a width is a shift, an XOR and a population
+// Where the scanned symbols come from: the 4001 cells from "Start =" on, or a file.
+enum class WidthOrigin { cells, file };
+
+// agreements[w], w = 0 .. lastLag: how many cells k hold the same code as cell k + w, for
+// the k that widthPairs counts; index 0 is the number of codes. Codes other than codeOne and
+// codeZero are compared as themselves.
+std::vector<int> widthAgreementsLiteral(const std::uint8_t* codes, int count, int lastLag);
+// The same from the codes packed 64 to a word: a width is a shift, an XOR and a population
 // count.
+std::vector<int> widthAgreements(const std::uint8_t* codes, int count, int lastLag);
+// Over long data not every cell is compared at every width: `sampleBlocks` blocks of
+// `sampleBlock` cells, spread evenly over the data and the same for every width, so that
+// neighbouring widths are weighed on the same cells. pairs[w]: how many cells k are compared.
+inline constexpr int sampleBlock = 4096;
+inline constexpr int sampleBlocks = 64;
+std::vector<int> widthPairs(int count, int lastLag);
+// What chance gives each width in the sample: the share of agreements expected where each
+// sample block and the block one line further on keep their numbers of ones. Over long data
+// the blocks' share of ones strays from the whole data's, and with it every width's share
+// alike, which a rare symbol would take for lines. Empty when every cell is compared.
+std::vector<double> sampleChances(const std::uint8_t* codes, int count, int lastLag);
+
+// The cells from `start` (held to 0 .. 4000), with the widths up to 152: widths 1, 151 and 152
+// are neighbours of the widths the raster shows.
+std::vector<int> widthAgreementsLiteral(const Cells& cells, int start);
 std::vector<int> widthAgreements(const Cells& cells, int start);
+
+// The columns of the data folded at `width` (whole lines only): how far their shares of
+// codeOne differ, as a chi-square with width - 1 degrees of freedom turned into standard
+// errors of a normal (Wilson-Hilferty). 0 for fewer than two lines or a single symbol.
+double columnContrast(const std::uint8_t* codes, int count, int width);
+// The chi-square itself, with its degrees of freedom (0 when there is none). Over long data
+// the columns are folded from whole lines in the middle, about this many cells of them.
+inline constexpr int foldedCells = 1 << 18;
+struct ColumnFold {
+    double chiSquare = 0;
+    int freedom = 0;
+};
+ColumnFold foldColumns(const std::uint8_t* codes, int count, int width);
+double columnContrast(const ColumnFold& fold);
 
 // One width of the scan. These are also what a comparison with chance needs.
 struct WidthScore {
     int width = 0;
-    // At least two whole lines from `start` on: only then is the width scored and drawn.
+    // Scored and drawn: at least two whole lines up to the raster's widest width, at least
+    // `fewestLines` beyond it (the wider widths exist only where they have them).
     bool twoLines = false;
-    int pairs = 0;      // cells k with k and k + width both in start .. 4000
+    int pairs = 0;      // cells k compared with cell k + width
     int agreements = 0; // of those, how many hold the same code as cell k + width
     double share = 0;   // agreements / pairs; 0 without pairs
     // What a random sequence with the same share of ones p gives: p^2 + (1 - p)^2.
@@ -45,6 +89,8 @@ struct WidthScore {
     // with this width on top, above the widths two away; or, for twin peaks one below and
     // one above (slanted strokes, checkerboard dithers), the lesser rise of the twins.
     double aboveNeighbours = 0;
+    // columnContrast at this width, for the widths weighed as line lengths; 0 for the others.
+    double columns = 0;
 };
 
 // A width at which the sequence lines up, with the evidence for it.
@@ -53,29 +99,39 @@ struct WidthSuggestion {
     // The evidence at its multiples (its rise above the neighbours, measured from that of
     // the other widths), summed in standard errors of the sum.
     double weight = 0;
-    std::vector<int> multiples; // its multiples in the range that stand out as well
+    std::vector<int> multiples; // its multiples up to 150 that stand out as well
 };
 
 enum class WidthVerdict {
     found,       // at least one suggestion
     noneStands,  // nothing stands out against chance and its neighbours
+    noLines,     // no width stands out, but the sequence is far from chance at some width
     oneSymbol,   // every cell from start on holds the same code
     tooFewCells, // not two lines even at width 2
 };
 
 struct WidthScan {
-    int start = 0;
-    int cellCount = 0; // the cells start .. 4000
-    int ones = 0;      // how many of them hold codeOne
+    WidthOrigin origin = WidthOrigin::cells;
+    long long start = 0; // the first cell, or the position in the file
+    int cellCount = 0;   // how many cells (or symbols of the file) were scanned
+    int ones = 0;        // how many of them hold codeOne
     double onesShare = 0;
     WidthVerdict verdict = WidthVerdict::tooFewCells;
-    std::vector<WidthScore> scores; // widths 2 .. 150, width w at index w - 2
+    std::vector<WidthScore> scores; // widths 2 .. 150 (the raster's), width w at index w - 2
+    // The widths 151 .. widest, width w at index w - 151; empty when widest is at most 150.
+    std::vector<WidthScore> wider;
     // The suggestions, the most striking first; none unless the verdict is `found`.
     std::vector<WidthSuggestion> suggestions;
 
     const WidthScore& at(int width) const {
-        return scores[static_cast<std::size_t>(width - narrowestWidth)];
+        return width <= widestWidth ? scores[static_cast<std::size_t>(width - narrowestWidth)]
+                                    : wider[static_cast<std::size_t>(width - widestWidth - 1)];
     }
+    // For the verdict noLines: the width whose share lies furthest from chance.
+    int farWidth = 0;
+
+    // Widths narrowestWidth .. lastWidth() can be asked for with at().
+    int lastWidth() const { return widestWidth + static_cast<int>(wider.size()); }
 };
 
 // A width stands out when it lies at least this many standard errors above chance and
@@ -83,9 +139,9 @@ struct WidthScan {
 // random sequence in a thousand then gets a suggestion, whatever its share of ones.
 inline constexpr double standOut = 4;
 
-// The scan from the agreement counts (as widthAgreements gives them) and the number of ones
-// among the cells start .. 4000.
-WidthScan scoreWidths(const std::vector<int>& agreements, int start, int ones);
+// The whole scan of `codes`, which begin at cell (or file position) `start`; at most
+// mostScanned of them are looked at.
+WidthScan scanWidths(const std::vector<std::uint8_t>& codes, long long start, WidthOrigin origin);
 // The whole scan of `cells` from `start` (held to 0 .. 4000).
 WidthScan scanWidths(const Cells& cells, int start);
 
@@ -93,12 +149,21 @@ WidthScan scanWidths(const Cells& cells, int start);
 // auffälligste Breite ist" and the width, or "Keine Breite fällt auf.".
 std::string widthReport(const WidthScan& scan);
 
-// ---- the chart: one unit per width, width w in the unit w - 2 .. w - 1, share 1 at the top ----
+// ---- the chart: widths 2 .. 150 one unit each (width w in the unit w - 2 .. w - 1), the
+// wider ones behind them on a logarithmic scale, `wideUnits` from 150 to 4096; share 1 at
+// the top ----
 
-inline constexpr float widthChartWidth = widestWidth - narrowestWidth + 1;
+inline constexpr float rasterUnits = widestWidth - narrowestWidth + 1;
+inline constexpr float wideUnits = 100;
+// Where the chart puts the (fractional) width v: the left edge of width w's unit is at
+// v = w - 1, its right edge at v = w.
+float widthChartEdge(double v);
 inline float widthChartX(int width) {
-    return static_cast<float>(width) - 1.5f;
+    return width <= widestWidth ? static_cast<float>(width) - 1.5f : widthChartEdge(width - 0.5);
 }
+// The chart's width in units: up to the right edge of the widest width scanned, at least the
+// raster's widths.
+float widthChartWidth(const WidthScan& scan);
 // The share axis, from `top` at the upper edge down over `height`: every drawn share and
 // chance with a tenth of their span to spare (at least .01), within 0 .. 1. The curve then
 // shows its peaks however close the shares lie, and the scale never has a height of 0.
@@ -110,7 +175,7 @@ WidthChartScale widthChartScale(const WidthScan& scan);
 inline float widthChartY(const WidthChartScale& scale, double share) {
     return static_cast<float>(scale.top - share);
 }
-// The width whose unit holds x, held to 2 .. 150.
+// The width whose unit holds x, held to 2 .. 4096.
 int widthAt(float x);
 // The width a click at x chooses: a suggested width at most `snapWidths` units away wins (the
 // nearest, the more striking one of two equally near); otherwise the width under the pointer.

@@ -227,6 +227,13 @@ class Form1 : public QMainWindow {
     void showRasterAt(int w);
     // The last scan of the width view, for the readout and the click.
     WidthScan widthScan;
+    // What the width view scans: the cells from "Start =" on.
+    struct WidthData {
+        std::vector<std::uint8_t> codes;
+        long long start = 0;
+        WidthOrigin origin = WidthOrigin::cells;
+    };
+    WidthData widthData() const;
     // ---- the comparison with chance (window/commands/chance.cpp) ----
     // Each chart command calls its comparison last, when the switch is on: it draws what
     // chance would give over the chart and ends the report with the line of p.

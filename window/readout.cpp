@@ -55,6 +55,7 @@ std::string Form1::patternReadout(float X, float Y) const {
 std::string Form1::widthReadout(float X, float) const {
     // The width under the pointer and the share of cells there that equal the one above.
     const int w = widthAt(X);
-    if (widthScan.scores.empty() || !widthScan.at(w).twoLines) return numText(w) + " ";
+    if (widthScan.scores.empty() || w > widthScan.lastWidth() || !widthScan.at(w).twoLines)
+        return numText(w) + " ";
     return numText(w) + " " + " : " + numText(static_cast<float>(widthScan.at(w).share)) + " ";
 }

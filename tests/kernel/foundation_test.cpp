@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 namespace {
@@ -33,6 +34,7 @@ class FoundationTest : public QObject {
     void rasterShapes_data();
     void rasterShapes();
     void bitPacking();
+    void twoCodesAndDifferences();
     void popcountBothWays();
 };
 
@@ -179,6 +181,33 @@ void FoundationTest::bitPacking() {
     QCOMPARE(out, (std::vector<Word>{0x3, 0x4, 0x0}));
     bitpack::shiftDown(equal, 0, out);
     QCOMPARE(out, (std::vector<Word>{0x8000000000000001, 0x1, 0x2}));
+}
+
+// Two codes packed eight bytes at a time agree with packEquals; a third code stops the
+// packing wherever it lies. The bits that differ at a lag agree with a count bit by bit,
+// whole words, word edges and a partial last word alike.
+void FoundationTest::twoCodesAndDifferences() {
+    std::mt19937 gen(3);
+    std::vector<std::uint8_t> bytes(203);
+    for (auto& b : bytes) b = (gen() & 1) != 0 ? 162 : 198;
+    std::vector<Word> two(5, ~Word{0}), equal(5);
+    QVERIFY(bitpack::packTwoCodes(bytes.data(), 203, 162, 198, two));
+    bitpack::packEquals(bytes.data(), 203, 162, equal);
+    QCOMPARE(two, equal);
+    for (int at : {0, 7, 8, 200, 202}) {
+        std::vector<std::uint8_t> third = bytes;
+        third[static_cast<std::size_t>(at)] = 0;
+        QVERIFY2(!bitpack::packTwoCodes(third.data(), 203, 162, 198, two),
+                 qPrintable(QString::number(at)));
+    }
+    for (int lag : {1, 63, 64, 65, 100}) {
+        const int count = 203 - lag;
+        int literal = 0;
+        for (int j = 0; j < count; ++j)
+            literal +=
+                bytes[static_cast<std::size_t>(j)] != bytes[static_cast<std::size_t>(j + lag)];
+        QCOMPARE(bitpack::differing(equal.data(), lag, count), literal);
+    }
 }
 
 void FoundationTest::popcountBothWays() {

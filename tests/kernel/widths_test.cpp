@@ -1,6 +1,7 @@
 #include "core/numtext.h"
 #include "sources/arecibo.h"
 #include "sources/typed.h"
+#include "support/drawn.h"
 #include "support/xbm.h"
 #include "views/widths.h"
 
@@ -12,6 +13,9 @@
 
 Q_DECLARE_METATYPE(Cells)
 Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(std::vector<std::uint8_t>)
+
+using Codes = std::vector<std::uint8_t>;
 
 namespace {
 
@@ -71,16 +75,23 @@ class WidthsTest : public QObject {
     void firstSuggestion();
     void pictures_data();
     void pictures();
+    void filesNameTheirRows_data();
+    void filesNameTheirRows();
     void randomStaysQuiet_data();
     void randomStaysQuiet();
+    void pairsGetTwoOrNothing();
+    void sampledAgreesWithLiteral();
     void packedAgreesWithLiteral_data();
     void packedAgreesWithLiteral();
     void edges_data();
     void edges();
     void reportFirstLine_data();
     void reportFirstLine();
+    void fileReports_data();
+    void fileReports();
     void chartPositions_data();
     void chartPositions();
+    void chartAxis();
     void chartScale_data();
     void chartScale();
 };
@@ -119,7 +130,7 @@ void WidthsTest::firstSuggestion() {
 }
 
 // Every X bitmap of the xbitmaps collection with at least 2000 bits and rows of at most 150
-// bits, taken as its raw bytes in either bit order: the padded row length.
+// bits, repeated over the 4001 cells in either bit order: the padded row length.
 void WidthsTest::pictures_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("order");
@@ -127,9 +138,9 @@ void WidthsTest::pictures_data() {
          {"flagdown", "flagup", "letters", "mailempty", "mailemptymsk", "mailfull", "mailfullmsk",
           "noletters", "terminal", "xfd_icon", "woman", "xlogo64"}) {
         QTest::addRow("%s, picture order", name)
-            << QString::fromLatin1(name) << static_cast<int>(BitOrder::picture);
+            << QString::fromLatin1(name) << static_cast<int>(XbmOrder::picture);
         QTest::addRow("%s, most significant bit first", name)
-            << QString::fromLatin1(name) << static_cast<int>(BitOrder::mostSignificantFirst);
+            << QString::fromLatin1(name) << static_cast<int>(XbmOrder::mostSignificantFirst);
     }
 }
 
@@ -142,19 +153,137 @@ void WidthsTest::pictures() {
     QVERIFY(p.width > 0);
     QVERIFY(p.bits() >= 2000);
     QVERIFY(p.paddedWidth() <= widestWidth);
-    const WidthScan s = scanWidths(pictureCells(p, static_cast<BitOrder>(order)), 0);
-    if (name == "mailempty")
-        QEXPECT_FAIL("",
-                     "the open mailbox is mostly a checkerboard: its shading lines up at "
-                     "every multiple of 4 and outweighs the outline at 48",
-                     Continue);
+    const WidthScan s = scanWidths(pictureCells(p, static_cast<XbmOrder>(order)), 0);
     QCOMPARE(firstWidth(s), p.paddedWidth());
+}
+
+namespace {
+
+Codes xbmFile(const char* name, XbmOrder order) {
+    const QString path = QFINDTESTDATA(QStringLiteral("../support/pictures/") +
+                                       QString::fromLatin1(name) + QStringLiteral(".xbm"));
+    return pictureBits(readXbm(path.toStdString()), order);
+}
+
+Codes randomCodes(std::mt19937& gen, int count, double onesShare) {
+    std::bernoulli_distribution one(onesShare);
+    Codes c(static_cast<std::size_t>(count));
+    for (auto& cell : c) cell = one(gen) ? codeOne : codeZero;
+    return c;
+}
+
+// Random lines of `length` cells, each written three times.
+Codes linesThreeTimes(int length, int count, unsigned seed) {
+    std::mt19937 gen(seed);
+    Codes c;
+    while (static_cast<int>(c.size()) < count) {
+        const Codes line = randomCodes(gen, length, 0.5);
+        for (int k = 0; k < 3; ++k) c.insert(c.end(), line.begin(), line.end());
+    }
+    return c;
+}
+
+// One random line of `length` cells over and over, a fifth of its cells flipped at random.
+Codes noisyRows(int length, int count, unsigned seed) {
+    std::mt19937 gen(seed);
+    const Codes line = randomCodes(gen, length, 0.5);
+    std::bernoulli_distribution flip(0.2);
+    Codes c(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        const std::uint8_t v = line[static_cast<std::size_t>(k % length)];
+        c[static_cast<std::size_t>(k)] = flip(gen) ? (v == codeOne ? codeZero : codeOne) : v;
+    }
+    return c;
+}
+
+// Bytes as a file holds them, each from its highest bit.
+Codes bytesAsCells(const QByteArray& bytes) {
+    Codes c;
+    for (char byte : bytes)
+        for (int i = 7; i >= 0; --i)
+            c.push_back(((static_cast<unsigned char>(byte) >> i) & 1) != 0 ? codeOne : codeZero);
+    return c;
+}
+
+} // namespace
+
+// A file scanned as a whole, as an imported picture is: its row length, or no suggestion
+// (0). Every X bitmap of at least 2000 bits in both bit orders, rows over 150 bits
+// included; pictures drawn with slanted strokes, shading and text in the layouts of PBM
+// (rows padded to bytes), BMP (bottom up, padded to 32 bits) and 0/1 text (unpadded); lines
+// repeated and rows with noise; compressed data.
+void WidthsTest::filesNameTheirRows_data() {
+    QTest::addColumn<Codes>("codes");
+    QTest::addColumn<int>("expected");
+    for (const char* name : {"flagdown", "flagup", "letters", "mailempty", "mailemptymsk",
+                             "mailfull", "mailfullmsk", "noletters", "terminal", "xfd_icon",
+                             "woman", "xlogo64", "escherknot", "mensetmanus", "xsnow"}) {
+        const QString path = QFINDTESTDATA(QStringLiteral("../support/pictures/") +
+                                           QString::fromLatin1(name) + QStringLiteral(".xbm"));
+        const int padded = readXbm(path.toStdString()).paddedWidth();
+        QTest::addRow("%s, picture order", name) << xbmFile(name, XbmOrder::picture) << padded;
+        QTest::addRow("%s, most significant bit first", name)
+            << xbmFile(name, XbmOrder::mostSignificantFirst) << padded;
+    }
+    using drawn::Layout;
+    const struct {
+        const char* name;
+        drawn::Bitmap picture;
+    } pictures[] = {
+        {"knot, thin strokes", drawn::knot(100, 100, 1.5)},
+        {"knot, thick strokes", drawn::knot(100, 100, 4)},
+        {"knot, taller", drawn::knot(100, 140, 2.5)},
+        {"ordered dither 64", drawn::ordered(64, 200)},
+        {"ordered dither 100", drawn::ordered(100, 160)},
+        {"ordered dither 128", drawn::ordered(128, 160)},
+        {"checkerboard 64", drawn::checkerboard(64, 200)},
+        {"checkerboard 100", drawn::checkerboard(100, 160)},
+        {"checkerboard 128", drawn::checkerboard(128, 160)},
+        {"error diffusion 64", drawn::diffused(64, 200)},
+        {"error diffusion 100", drawn::diffused(100, 160)},
+        {"error diffusion 128", drawn::diffused(128, 160)},
+        {"text 128", drawn::text(128, 200, 1)},
+        {"knot 300", drawn::knot(300, 200, 2)},
+        {"knot 640", drawn::knot(640, 480, 3)},
+        {"text 640", drawn::text(640, 400, 2)},
+    };
+    for (const auto& p : pictures)
+        for (const auto& [layout, what] :
+             {std::pair{Layout::pbm, "PBM"}, std::pair{Layout::bmp, "BMP"},
+              std::pair{Layout::text, "0/1 text"}})
+            QTest::addRow("%s, %s", p.name, what)
+                << drawn::laidOut(p.picture, layout) << drawn::rowLength(p.picture.width, layout);
+    for (int length : {23, 100, 333})
+        QTest::addRow("lines of %d, each three times", length)
+            << linesThreeTimes(length, 60000, static_cast<unsigned>(length)) << length;
+    for (int length : {37, 100, 257})
+        QTest::addRow("noisy rows of %d", length)
+            << noisyRows(length, 80000, static_cast<unsigned>(length)) << length;
+    // Compressed text and pictures look random.
+    QByteArray plain;
+    for (const char* name : {"xsnow", "escherknot", "woman"}) {
+        QFile f(QFINDTESTDATA(QStringLiteral("../support/pictures/") + QString::fromLatin1(name) +
+                              QStringLiteral(".xbm")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        plain += f.readAll();
+    }
+    QTest::newRow("compressed") << bytesAsCells(qCompress(plain, 9)) << 0;
+}
+
+void WidthsTest::filesNameTheirRows() {
+    QFETCH(Codes, codes);
+    QFETCH(int, expected);
+    QVERIFY(codes.size() >= 2000);
+    const WidthScan s = scanWidths(codes, 0, WidthOrigin::file);
+    QCOMPARE(firstWidth(s), expected);
+    if (expected == 0) QVERIFY(s.verdict != WidthVerdict::found);
 }
 
 // Fewer than 1 in 100 random sequences may get a suggestion; and the z scores that a
 // comparison with chance reads are what they claim: mean 0 and spread 1 under chance.
 void WidthsTest::randomStaysQuiet_data() {
     QTest::addColumn<double>("onesShare");
+    QTest::newRow("3 % ones") << 0.03;
     QTest::newRow("10 % ones") << 0.1;
     QTest::newRow("50 % ones") << 0.5;
     QTest::newRow("90 % ones") << 0.9;
@@ -182,8 +311,41 @@ void WidthsTest::randomStaysQuiet() {
     QVERIFY2(loud * 100 < sequences, qPrintable(QString::number(loud)));
     const double mean = sum / static_cast<double>(count);
     const double spread = std::sqrt(squares / static_cast<double>(count) - mean * mean);
-    QVERIFY2(std::abs(mean) < 0.05, qPrintable(QString::number(mean)));
-    QVERIFY2(spread > 0.95 && spread < 1.08, qPrintable(QString::number(spread)));
+    // A rare symbol's few coincidences are skewed: there the bounds allow for it instead.
+    if (onesShare >= 0.1) {
+        QVERIFY2(std::abs(mean) < 0.05, qPrintable(QString::number(mean)));
+        QVERIFY2(spread > 0.95 && spread < 1.08, qPrintable(QString::number(spread)));
+    }
+
+    // Files of random bits, short and long, stay quiet too.
+    int loudFiles = 0;
+    constexpr int files = 100;
+    for (int r = 0; r < files; ++r) {
+        const int count = r % 10 == 0 ? mostScanned : (r % 2 == 0 ? 30000 : 200000);
+        const WidthScan s = scanWidths(randomCodes(gen, count, onesShare), 0, WidthOrigin::file);
+        if (s.verdict != WidthVerdict::noneStands) {
+            ++loudFiles;
+            qInfo("%d cells: verdict %d, width %d", count, static_cast<int>(s.verdict),
+                  firstWidth(s));
+        }
+    }
+    QVERIFY2(loudFiles * 100 < files, qPrintable(QString::number(loudFiles)));
+}
+
+// Random pairs 01 and 10 show no picture: width 2 at most.
+void WidthsTest::pairsGetTwoOrNothing() {
+    std::mt19937 gen(9);
+    for (int r = 0; r < 60; ++r) {
+        Codes c;
+        const int pairs = r % 2 == 0 ? 2000 : 50000;
+        for (int k = 0; k < pairs; ++k) {
+            const bool one = (gen() & 1) != 0;
+            c.push_back(one ? codeOne : codeZero);
+            c.push_back(one ? codeZero : codeOne);
+        }
+        const int w = firstWidth(scanWidths(c, 0, WidthOrigin::file));
+        QVERIFY2(w == 0 || w == 2, qPrintable(QString::number(w)));
+    }
 }
 
 void WidthsTest::packedAgreesWithLiteral_data() {
@@ -198,6 +360,23 @@ void WidthsTest::packedAgreesWithLiteral_data() {
     Cells other = randomCells(9, 0.5);
     other[2345] = 0; // a code of neither symbol is compared as itself
     QTest::newRow("a third code") << other << 100;
+}
+
+// Over long data the widths are compared in sample blocks, the same for both counts.
+void WidthsTest::sampledAgreesWithLiteral() {
+    std::mt19937 gen(21);
+    for (int count : {4096 * 64 + 4096 + 300, 300000, 1000003}) {
+        Codes c = randomCodes(gen, count, 0.3);
+        const int lastLag = 300;
+        const std::vector<int> pairs = widthPairs(count, lastLag);
+        QCOMPARE(pairs[1], sampleBlock * sampleBlocks);
+        QCOMPARE(widthAgreements(c.data(), count, lastLag),
+                 widthAgreementsLiteral(c.data(), count, lastLag));
+        c[7] = 0; // a third code: counted cell by cell
+        QCOMPARE(widthAgreements(c.data(), count, lastLag),
+                 widthAgreementsLiteral(c.data(), count, lastLag));
+    }
+    QCOMPARE(widthPairs(4096 * 64 + 4096 + 299, 300)[1], 4096 * 64 + 4096 + 298);
 }
 
 void WidthsTest::packedAgreesWithLiteral() {
@@ -282,6 +461,74 @@ void WidthsTest::reportFirstLine() {
     QVERIFY(report.back() != '\n');
 }
 
+namespace {
+// Runs: each cell repeats the one before with probability .95.
+Codes longRuns(int count, unsigned seed) {
+    std::mt19937 gen(seed);
+    std::bernoulli_distribution change(0.05);
+    Codes c(static_cast<std::size_t>(count));
+    bool one = false;
+    for (auto& cell : c) {
+        one = change(gen) ? !one : one;
+        cell = one ? codeOne : codeZero;
+    }
+    return c;
+}
+} // namespace
+
+// A file's report says how much of it was scanned; a row wider than the raster says that
+// the raster cannot show it; a sequence far from chance without lines says so instead of
+// offering the likeliest width.
+void WidthsTest::fileReports_data() {
+    QTest::addColumn<Codes>("codes");
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("contains");
+    QTest::addColumn<QByteArray>("lacks");
+    QTest::newRow("escherknot")
+        << xbmFile("escherknot", XbmOrder::picture)
+        << QByteArray("Die auff\xC3\xA4lligste Breite ist 216.")
+        << QByteArray("Breiten 2 bis 4096 in 44928 Zeichen der Datei ab Zeichen 0.\r\n"
+                      "Das Raster zeigt h\xC3\xB6"
+                      "chstens 150 Zeichen je Zeile.")
+        << QByteArray("Zellen");
+    std::mt19937 gen(3);
+    QTest::newRow("random bits") << randomCodes(gen, 200000, 0.5)
+                                 << QByteArray("Keine Breite f\xC3\xA4llt auf.")
+                                 << QByteArray("Breiten 2 bis 4096 in 200000 Zeichen der Datei")
+                                 << QByteArray("nicht zuf");
+    QTest::newRow("long runs") << longRuns(100000, 4)
+                               << QByteArray("Keine Breite f\xC3\xA4llt auf.")
+                               << QByteArray("Die Folge ist nicht zuf\xC3\xA4llig, sie ordnet sich "
+                                             "aber zu keinen Zeilen:")
+                               << QByteArray("Am ehesten");
+    QTest::newRow("empty file") << Codes{} << QByteArray("Keine Breite f\xC3\xA4llt auf.")
+                                << QByteArray("Ab Zeichen 0 der Datei bleiben 0 Zeichen, zu "
+                                              "wenig f\xC3\xBCr zwei Zeilen.")
+                                << QByteArray("Zelle");
+    QTest::newRow("file of one symbol")
+        << Codes(10000, codeZero) << QByteArray("Keine Breite f\xC3\xA4llt auf.")
+        << QByteArray("Alle 10000 Zeichen der Datei ab Zeichen 0 sind gleich, jede Breite passt.")
+        << QByteArray("Zelle");
+    QTest::newRow("runs in the cells")
+        << longRuns(cellCount, 5) << QByteArray("Keine Breite f\xC3\xA4llt auf.")
+        << QByteArray("der Zelle dar\xC3\xBC"
+                      "ber")
+        << QByteArray("Datei");
+}
+
+void WidthsTest::fileReports() {
+    QFETCH(Codes, codes);
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, contains);
+    QFETCH(QByteArray, lacks);
+    const WidthOrigin origin =
+        static_cast<int>(codes.size()) == cellCount ? WidthOrigin::cells : WidthOrigin::file;
+    const QByteArray report = QByteArray::fromStdString(widthReport(scanWidths(codes, 0, origin)));
+    QCOMPARE(report.left(report.indexOf("\r\n")), first);
+    QVERIFY2(report.contains(contains), report.constData());
+    QVERIFY2(!report.contains(lacks), report.constData());
+}
+
 // Where the chart puts a width, which width a click chooses, and which width a click on the
 // autocorrelation chooses.
 void WidthsTest::chartPositions_data() {
@@ -296,8 +543,11 @@ void WidthsTest::chartPositions_data() {
     QTest::newRow("far from any mark") << 0 << widthChartX(90) << 0.f << 90;
     QTest::newRow("left edge") << 0 << 0.f << 0.f << 2;
     QTest::newRow("left of the chart") << 0 << -3.f << 0.f << 2;
-    QTest::newRow("right edge") << 0 << widthChartWidth - 0.01f << 0.f << 150;
-    QTest::newRow("right of the chart") << 0 << 400.f << 0.f << 150;
+    QTest::newRow("right edge of the raster's widths") << 0 << rasterUnits - 0.01f << 0.f << 150;
+    QTest::newRow("first width beyond") << 0 << rasterUnits + 0.01f << 0.f << 151;
+    QTest::newRow("width 216") << 0 << widthChartX(216) << 0.f << 216;
+    QTest::newRow("right edge, 4001 cells") << 0 << widthChartEdge(500) - 0.01f << 0.f << 500;
+    QTest::newRow("right of the chart") << 0 << 400.f << 0.f << widestScanned;
     QTest::newRow("lag -23") << 1 << 7.5f << 30.f << 23;
     QTest::newRow("lag 7") << 1 << 37.5f << 30.f << 7;
     QTest::newRow("lag 2") << 1 << 32.1f << 30.f << 2;
@@ -322,6 +572,24 @@ void WidthsTest::chartPositions() {
     } else {
         QCOMPARE(widthFromLag(x, halfWidth), expected);
     }
+}
+
+// Each width's point lies inside its own unit, the units follow each other without gap
+// over the whole range, and the chart ends at the widest width scanned.
+void WidthsTest::chartAxis() {
+    float left = widthChartEdge(narrowestWidth - 1);
+    QCOMPARE(left, 0.f);
+    for (int w = narrowestWidth; w <= widestScanned; ++w) {
+        const float right = widthChartEdge(w);
+        QVERIFY2(right > left, qPrintable(QString::number(w)));
+        QCOMPARE(widthAt(widthChartX(w)), w);
+        QVERIFY(widthChartX(w) > left && widthChartX(w) < right);
+        left = right;
+    }
+    QCOMPARE(widthChartEdge(widestWidth), rasterUnits);
+    QCOMPARE(widthChartEdge(widestScanned), rasterUnits + wideUnits);
+    QCOMPARE(widthChartWidth(scanWidths(arecibo(), 0)), widthChartEdge(500));
+    QCOMPARE(widthChartWidth(scanWidths(arecibo(), 3900)), rasterUnits);
 }
 
 // The share axis holds every drawn share and chance, and never shrinks to nothing.

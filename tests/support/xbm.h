@@ -49,16 +49,26 @@ inline XbmPicture readXbm(const std::string& path) {
 // How the bits of a byte follow each other in the sequence: as the picture draws them
 // (least significant first), or as a reader of raw bytes writes them down (most significant
 // first).
-enum class BitOrder { picture, mostSignificantFirst };
+enum class XbmOrder { picture, mostSignificantFirst };
 
 // The picture's bits as cells, a set bit as codeOne, repeated (or cut) to 4001 cells.
-inline Cells pictureCells(const XbmPicture& p, BitOrder order) {
+inline Cells pictureCells(const XbmPicture& p, XbmOrder order) {
     std::vector<bool> bits;
     for (std::uint8_t byte : p.bytes)
         for (int i = 0; i < 8; ++i)
-            bits.push_back(((byte >> (order == BitOrder::picture ? i : 7 - i)) & 1) != 0);
+            bits.push_back(((byte >> (order == XbmOrder::picture ? i : 7 - i)) & 1) != 0);
     Cells cells{};
     for (std::size_t k = 0; k < cells.size(); ++k)
         cells[k] = bits[k % bits.size()] ? codeOne : codeZero;
+    return cells;
+}
+
+// The picture's bits as cells, once, as a file of its bytes holds them.
+inline std::vector<std::uint8_t> pictureBits(const XbmPicture& p, XbmOrder order) {
+    std::vector<std::uint8_t> cells;
+    for (std::uint8_t byte : p.bytes)
+        for (int i = 0; i < 8; ++i)
+            cells.push_back(
+                ((byte >> (order == XbmOrder::picture ? i : 7 - i)) & 1) != 0 ? codeOne : codeZero);
     return cells;
 }

@@ -1,18 +1,22 @@
 #include "core/colours.h"
 #include "core/numtext.h"
 #include "sources/typed.h"
+#include "support/window.h"
+#include "support/xbm.h"
 #include "views/raster.h"
 #include "views/widths.h"
 #include "window/chartcanvas.h"
 #include "window/clicklabel.h"
 #include "window/dialogs.h"
 #include "window/form1.h"
+#include "window/picturebox.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -77,7 +81,9 @@ class WidthsWindowTest : public QObject {
     void clickChoosesWidth_data();
     void clickChoosesWidth();
     void clickRebuildsAnOldRaster();
+    void clickBeyondTheRaster();
     void readout();
+    void scansTheImportedFile();
 };
 
 void WidthsWindowTest::menuOpensTheView() {
@@ -108,7 +114,9 @@ void WidthsWindowTest::menuOpensTheView() {
 void WidthsWindowTest::chartOfTheArecibo() {
     Form1 f;
     f.Breite_suchen();
-    QCOMPARE(f.Picture1->scaleWidth(), widthChartWidth);
+    // Widths 2 .. 500: those that leave eight lines of the 4001 cells.
+    QCOMPARE(f.widthScan.lastWidth(), 500);
+    QCOMPARE(f.Picture1->scaleWidth(), widthChartWidth(f.widthScan));
     const float height = f.Picture1->scaleHeight();
     const std::vector<int> agree = widthAgreementsLiteral(f.cells, 0);
     int ones = 0;
@@ -125,7 +133,7 @@ void WidthsWindowTest::chartOfTheArecibo() {
             QCOMPARE(std::abs(op.y2 - op.y1), height);
             mark = op.x1;
         } else if (op.kind == ChartCanvas::Op::Line && op.colour == colour::green) {
-            QCOMPARE(op.x2, widthChartWidth);
+            QCOMPARE(op.x2, widthChartWidth(f.widthScan));
             line = op.y1;
         } else if (op.kind == ChartCanvas::Op::Point) {
             QCOMPARE(op.x1, widthChartX(2));
@@ -139,9 +147,13 @@ void WidthsWindowTest::chartOfTheArecibo() {
         }
     }
     QVERIFY(mark >= 0 && line >= 0 && first >= 0);
-    QCOMPARE(curve, widestWidth - narrowestWidth);
+    QCOMPARE(curve, 500 - narrowestWidth);
     QCOMPARE(first - line, static_cast<float>(chance - agree[2] / 3999.0));
-    QCOMPARE(last - line, static_cast<float>(chance - agree[150] / 3851.0));
+    int agree500 = 0;
+    for (int k = 0; k + 500 <= lastCell; ++k)
+        agree500 +=
+            f.cells[static_cast<std::size_t>(k)] == f.cells[static_cast<std::size_t>(k + 500)];
+    QCOMPARE(last - line, static_cast<float>(chance - agree500 / 3501.0));
 }
 
 // Whatever changes the sequence or "Start =" refreshes the view, as with the other views.
@@ -271,6 +283,20 @@ void WidthsWindowTest::clickChoosesWidth() {
     QCOMPARE(f.zeigstrText(), rasterText(f.cells, f.start, f.breite));
 }
 
+// A width wider than the raster's 150 opens the picture view at that width.
+void WidthsWindowTest::clickBeyondTheRaster() {
+    Form1 f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    choose(f, "Breite_suchen");
+    clickChart(f, widthChartX(300));
+    QVERIFY(f.Anzeige == "bild");
+    // A pixel spans a few widths on the logarithmic part of the axis.
+    QVERIFY2(std::abs(f.breite - 300) <= 5, qPrintable(QString::number(f.breite)));
+    QCOMPARE(f.Picture4->layout().width, static_cast<int>(f.breite));
+    QVERIFY(f.zeigstr->isHidden());
+}
+
 // "Breite =" already at the chosen width: the raster is still built from today's sequence.
 void WidthsWindowTest::clickRebuildsAnOldRaster() {
     Form1 f;
@@ -297,9 +323,53 @@ void WidthsWindowTest::readout() {
     QCOMPARE(f.Picture3->printedText().toStdString(),
              numText(2) + " " + " : " + numText(static_cast<float>(agree[2] / 3999.0)) + " ");
 
+    // Beyond the raster's widths, on the logarithmic part of the axis.
+    int agree300 = 0;
+    for (int k = 0; k + 300 <= lastCell; ++k)
+        agree300 +=
+            f.cells[static_cast<std::size_t>(k)] == f.cells[static_cast<std::size_t>(k + 300)];
+    f.Picture1_MouseMove(widthChartX(300), 0.5f);
+    QCOMPARE(f.Picture3->printedText().toStdString(),
+             numText(300) + " " + " : " + numText(static_cast<float>(agree300 / 3701.0)) + " ");
+    f.Picture1_MouseMove(widthChartX(1000), 0.5f); // not scanned in 4001 cells
+    QCOMPARE(f.Picture3->printedText().toStdString(), numText(1000) + " ");
+
     f.HScroll1->setValue(3900); // 101 cells: two lines up to width 50
     f.Picture1_MouseMove(widthChartX(100), 0.5f);
     QCOMPARE(f.Picture3->printedText().toStdString(), numText(100) + " ");
+}
+
+// An imported file longer than the cells is scanned itself from the cells' place on: the
+// knot picture's rows of 216 bits, far wider than 4001 cells could show eight times, are
+// found, and the report says how much of the file was scanned.
+void WidthsWindowTest::scansTheImportedFile() {
+    const XbmPicture knot =
+        readXbm(QFINDTESTDATA("../support/pictures/escherknot.xbm").toStdString());
+    QCOMPARE(knot.paddedWidth(), 216);
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("knot.bin"));
+    {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(knot.bytes.data()),
+                   static_cast<qint64>(knot.bytes.size()));
+    }
+    Form1 f;
+    const auto s = fixture::script(f);
+    s.start->answers.push_back(0);
+    f.importFile(name);
+    choose(f, "Breite_suchen");
+    const QString report = QString::fromStdString(f.text5());
+    QVERIFY2(report.startsWith(QStringLiteral("Die auffälligste Breite ist 216.")),
+             qPrintable(report));
+    QVERIFY2(
+        report.contains(QStringLiteral(" in %1 Zeichen der Datei ab Zeichen 0.").arg(knot.bits())),
+        qPrintable(report));
+    // Without the file the 4001 cells alone hold too few lines of 216 to name it.
+    f.importSource.reset();
+    f.Breite_suchen();
+    QVERIFY(!QString::fromStdString(f.text5()).startsWith(
+        QStringLiteral("Die auffälligste Breite ist 216.")));
 }
 
 QTEST_MAIN(WidthsWindowTest)

@@ -62,6 +62,6 @@ void Form1::compareMuster(const PatternWant& want, const PatternCounts& counts) 
 
 void Form1::compareWidths(const WidthChartScale& scale) {
     drawChance(widthMarks(widthScan, scale));
-    const WidthChance chance = widthChance(cells, widthScan.start);
+    const WidthChance chance = widthChance(cells, start);
     endReportWith({chance.p, chance.silence});
 }

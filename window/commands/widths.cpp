@@ -1,31 +1,55 @@
 #include "window/form1.h"
 
 #include "core/colours.h"
+#include "core/numtext.h"
+#include "sources/filesource.h"
 #include "views/raster.h"
 #include "views/widths.h"
 #include "window/chartcanvas.h"
+#include "window/fileio.h"
 
+#include <QPlainTextEdit>
 #include <QScrollBar>
+
+#include <algorithm>
+
+// The cells from "Start =" on; for an imported file longer than the cells, the file itself
+// from the same place on, up to what the scan takes (bounded reads at that place only).
+Form1::WidthData Form1::widthData() const {
+    const int from = std::clamp<int>(start, 0, lastCell);
+    if (importSource && canMove(*importSource)) {
+        const long long first = importSource->position + from;
+        SymbolsRead got = readSymbols(*importSource, first, static_cast<long long>(mostScanned),
+                                      fileReader(importName()));
+        if (got.fault == ReadFault::none && !got.codes.empty())
+            return {std::move(got.codes), first, WidthOrigin::file};
+        // A file that went or shrank since the cells were read: the cells still stand.
+    }
+    return {std::vector<std::uint8_t>(cells.begin() + from, cells.end()), from, WidthOrigin::cells};
+}
 
 void Form1::Breite_suchen() {
     Anzeige = viewTag::widths;
     widthPanel();
-    widthScan = scanWidths(cells, start);
+    const WidthData data = widthData();
+    widthScan = scanWidths(data.codes, data.start, data.origin);
 
     // The share of every width as a curve over the widths, higher shares higher up; chance
     // as a green line across; the suggested widths marked from top to bottom, the most
-    // striking in magenta.
+    // striking in magenta. Widths beyond the raster's lie on a logarithmic scale behind it.
     const WidthChartScale scale = widthChartScale(widthScan);
-    Picture1->setScale(widthChartWidth, scale.height);
+    const float chartWidth = widthChartWidth(widthScan);
+    Picture1->setScale(chartWidth, scale.height);
     Picture1->clear();
     for (std::size_t k = 0; k < widthScan.suggestions.size(); ++k) {
         const float x = widthChartX(widthScan.suggestions[k].width);
         Picture1->drawLine(x, 0, x, scale.height, k == 0 ? colour::magenta : colour::lightRed);
     }
     const float chance = widthChartY(scale, widthScan.scores.front().expectation);
-    Picture1->drawLine(0, chance, widthChartWidth, chance, colour::green);
+    Picture1->drawLine(0, chance, chartWidth, chance, colour::green);
     bool begun = false;
-    for (const WidthScore& s : widthScan.scores) {
+    for (int w = narrowestWidth; w <= widthScan.lastWidth(); ++w) {
+        const WidthScore& s = widthScan.at(w);
         if (!s.twoLines) break;
         const float x = widthChartX(s.width);
         const float y = widthChartY(scale, s.share);
