@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <charconv>
@@ -150,6 +151,8 @@ std::optional<FileReport> reportOne(const ReportOptions& o, const ViewRow& row, 
     form.msgBox = std::move(box);
     form.startQuestion = std::move(start);
     form.zufallsvergleich = o.chance;
+    // The bit order of an import is the option's, never one the window remembered.
+    form.menu.Niedrigstes_Bit->setChecked(o.lsbFirst);
 
     form.openFile(name);
     if (asked.outOfRange) {
@@ -258,6 +261,8 @@ ReportRequest parseReportRequest(const std::vector<std::string>& args) {
             r.options.chance = true;
         } else if (arg == "--json") {
             r.options.json = true;
+        } else if (arg == "--lsb-first") {
+            r.options.lsbFirst = true;
         } else {
             return wrong("Unbekannte Option „" + a + "“.");
         }
@@ -386,6 +391,11 @@ std::optional<int> reportModeMain(int argc, char* argv[]) {
     // No window is ever shown, so no display is needed; Qt's own notes stay out of the
     // reports' standard error.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window's remembered settings (the folder, the bit order) are neither read nor
+    // written: a report depends on its command line alone.
+    QTemporaryDir configuration;
+    if (configuration.isValid())
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         if (type == QtCriticalMsg || type == QtFatalMsg)
             std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());

@@ -19,6 +19,7 @@ struct ReportOptions {
     std::optional<std::string> pattern; // as typed into "Eingabe Muster" (UTF-8)
     bool chance = false;                // the Zufallsvergleich switched on
     bool json = false;                  // one JSON object a file and line
+    bool lsbFirst = false;              // each byte of an import lowest bit first
     std::vector<std::string> files;     // as given; "-" is the standard input
 };
 

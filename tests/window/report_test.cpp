@@ -82,9 +82,11 @@ Run inProcess(const std::vector<std::string>& args) {
 }
 
 // The program itself, with neither a display nor a platform named in its environment.
-Run program(const QStringList& args, const QByteArray& input = {}) {
+Run program(const QStringList& args, const QByteArray& input = {},
+            const QString& configuration = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!configuration.isEmpty()) env.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration);
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -298,6 +300,14 @@ class ReportTest : public QObject {
         QCOMPARE(named.status, 0);
         COMPARE_TEXT(named.out, fromWindow(dashed, "temp", false, {}, {}, {}, {}));
 
+        // Settings the window remembered (here: lowest bit first) do not reach a report.
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("config/Strukton")));
+        writeAll(dir.filePath(QStringLiteral("config/Strukton/Strukton.conf")),
+                 "[Import]\nNiedrigstesBitZuerst=true\n");
+        const Run remembered =
+            ::program({"--report=auto", bytesFile}, {}, dir.filePath(QStringLiteral("config")));
+        COMPARE_TEXT(remembered.out, fromWindow(bytesFile, "auto", false, 0, {}, {}, {}));
+
         const Run help = ::program({"--help"});
         QCOMPARE(help.status, 0);
         QVERIFY(help.out.find("--report=ANSICHT") != std::string::npos);
@@ -311,6 +321,23 @@ class ReportTest : public QObject {
         const Run failed = ::program({"--report=lauf", dir.filePath(QStringLiteral("none"))});
         QCOMPARE(failed.status, 1);
         QVERIFY(failed.err.find("wurde nicht importiert") != std::string::npos);
+    }
+
+    // --lsb-first reads each byte as the window does with "Niedrigstes Bit zuerst".
+    void lowestBitFirst() {
+        Form1 f;
+        const auto s = script(f);
+        f.menu.Niedrigstes_Bit->setChecked(true);
+        s.dialog->answers.push_back(bytesFile);
+        s.start->answers.push_back(0);
+        fixture::choose(f, QStringLiteral("Importieren"));
+        fixture::choose(f, QStringLiteral("Lauflänge"));
+        const std::string window =
+            QString::fromStdString(f.text5()).replace("\r\n", "\n").toStdString() + "\n";
+        const Run r = inProcess({"--report=lauf", "--lsb-first", bytesFile.toStdString()});
+        COMPARE_TEXT(r.out, window);
+        const Run plain = inProcess({"--report=lauf", bytesFile.toStdString()});
+        QVERIFY(plain.out != r.out);
     }
 
     // A start behind the file's last possible one is refused for that file.
