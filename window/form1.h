@@ -64,7 +64,10 @@ class Form1 : public QMainWindow {
     QString fileName;
     Tag Auswahl;
     Tag Anzeige;
-    std::uint8_t inputMode = 0;
+    // What the input panel takes: a search pattern, or a sequence as 0/1 values, digits, text
+    // or any characters; the values are those the program has always kept.
+    enum class InputMode : std::uint8_t { pattern = 0, bits = 1, digits = 2, texts = 3, all = 4 };
+    InputMode inputMode = InputMode::pattern;
     std::string muster;
     Cells cells{};
     // The comparison with chance, switched by the menu item Zufallsvergleich; off at start.

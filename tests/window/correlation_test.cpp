@@ -135,7 +135,7 @@ void CorrelationTest::defaultPattern() {
     f.cells[111] = codeZero;
     f.Muster();
     QVERIFY(f.Anzeige == "must");
-    QCOMPARE(f.inputMode, std::uint8_t(0));
+    QCOMPARE(f.inputMode, Form1::InputMode::pattern);
     QCOMPARE(f.topCount, 4.5f);
     QCOMPARE(f.Picture1->scaleWidth(), 4000.0f);
     QCOMPARE(f.Picture1->scaleHeight(), 8.0f);

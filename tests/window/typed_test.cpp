@@ -91,14 +91,14 @@ void TypedTest::commandsOpenInputPanel() {
     f.codeRange = 9;
     f.firstMask = 11;
     f.bitsPerChar = 13;
-    f.inputMode = 3;
+    f.inputMode = Form1::InputMode::texts;
     f.Anzeige = "wech";
     f.setText5("Bericht\r\nZeile");
     const Cells before = f.cells;
 
     choose(f, command);
 
-    QCOMPARE(int(f.inputMode), mode);
+    QCOMPARE(static_cast<int>(f.inputMode), mode); // the numbers the program has always kept
     QCOMPARE(int(f.codeBase), coded ? codeBase : 7);
     QCOMPARE(int(f.codeRange), coded ? codeRange : 9);
     QCOMPARE(int(f.firstMask), coded ? firstMask : 11);

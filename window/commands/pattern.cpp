@@ -41,6 +41,6 @@ void Form1::muszeig() {
 }
 
 void Form1::Muster() {
-    inputMode = 0;
+    inputMode = InputMode::pattern;
     muszeig();
 }

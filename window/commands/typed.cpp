@@ -28,29 +28,29 @@ void storeCoding(Form1& f, const CharCoding& coding) {
 } // namespace
 
 void Form1::Must_eingabe() {
-    inputMode = 0;
+    inputMode = InputMode::pattern;
     Eingeben();
 }
 
 void Form1::bit() {
-    inputMode = 1;
+    inputMode = InputMode::bits;
     Eingeben();
 }
 
 void Form1::Zahlen() {
-    inputMode = 2;
+    inputMode = InputMode::digits;
     storeCoding(*this, digitCoding);
     Eingeben();
 }
 
 void Form1::Texte() {
-    inputMode = 3;
+    inputMode = InputMode::texts;
     storeCoding(*this, textCoding);
     Eingeben();
 }
 
 void Form1::A_zeichen() {
-    inputMode = 4;
+    inputMode = InputMode::all;
     storeCoding(*this, allCoding);
     Eingeben();
 }
@@ -85,7 +85,7 @@ void Form1::Label6_Click() {
     // The codes of the typed characters are those of the program's 8-bit character set; a
     // line break typed into the box counts as the two characters 13 and 10.
     const std::string typed = utf8ToCp1252(text5());
-    const bool pattern = inputMode == 0;
+    const bool pattern = inputMode == InputMode::pattern;
     int period = 0;
     if (pattern) {
         std::optional<std::string> made = patternFromText(typed);
@@ -101,7 +101,7 @@ void Form1::Label6_Click() {
     } else {
         Auswahl = sourceTag::typed;
         setImportSource(std::nullopt);
-        if (inputMode == 1)
+        if (inputMode == InputMode::bits)
             period = storeBits(typed, cells);
         else
             period =
