@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <random>
 
 namespace {
@@ -49,25 +50,15 @@ void clickChart(Form1& f, float x) {
     QTest::mouseClick(f.Picture1, Qt::LeftButton, {}, at);
 }
 
-// The file dialog answers with one name.
-class FixedDialog : public CommonDialog {
-  public:
-    explicit FixedDialog(QString name) : name_(std::move(name)) {}
-    bool ShowSave() override { return answer(); }
-    bool ShowOpen() override { return answer(); }
-
-  private:
-    bool answer() {
-        FileName = name_;
-        return true;
-    }
-    QString name_;
-};
+// What a change of the sequence or of "Start =" does to the window.
+using Change = std::function<void(Form1&)>;
 
 const std::string sentence =
     "Die Botschaft von Arecibo zeigt ein Bild aus 73 Zeilen zu 23 Zeichen.";
 
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class WidthsWindowTest : public QObject {
     Q_OBJECT
@@ -158,55 +149,40 @@ void WidthsWindowTest::chartOfTheArecibo() {
 
 // Whatever changes the sequence or "Start =" refreshes the view, as with the other views.
 void WidthsWindowTest::refreshes_data() {
-    QTest::addColumn<int>("change");
+    QTest::addColumn<Change>("change");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("contains");
-    QTest::newRow("Start = 1000") << 0 << "Die auffälligste Breite ist 23."
+    QTest::newRow("Start = 1000") << Change([](Form1& f) { f.HScroll1->setValue(1000); })
+                                  << "Die auffälligste Breite ist 23."
                                   << " von 2978 Zellen";
-    QTest::newRow("Start = 3998") << 1 << "Keine Breite fällt auf."
+    QTest::newRow("Start = 3998") << Change([](Form1& f) { f.HScroll1->setValue(3998); })
+                                  << "Keine Breite fällt auf."
                                   << "Ab Zelle 3998";
-    QTest::newRow("typed text") << 2 << "Die auffälligste Breite ist 7."
-                                << "";
-    QTest::newRow("typed characters") << 3 << "Die auffälligste Breite ist 8."
-                                      << "";
-    QTest::newRow("typed ones") << 4 << "Keine Breite fällt auf."
+    QTest::newRow("typed text") << Change([](Form1& f) { type(f, "Texte", sentence); })
+                                << "Die auffälligste Breite ist 7."
+                                << "Dort gleichen";
+    QTest::newRow("typed characters") << Change([](Form1& f) { type(f, "A_zeichen", sentence); })
+                                      << "Die auffälligste Breite ist 8."
+                                      << "Dort gleichen";
+    QTest::newRow("typed ones") << Change([](Form1& f) { type(f, "bit", "1"); })
+                                << "Keine Breite fällt auf."
                                 << "Alle Zellen ab 0 sind gleich";
-    QTest::newRow("random") << 5 << "Keine Breite fällt auf."
+    QTest::newRow("random") << Change([](Form1& f) { f.Zufall(); }) << "Keine Breite fällt auf."
                             << "zufällig wären es";
-    QTest::newRow("random, then Arecibo") << 6 << "Die auffälligste Breite ist 23."
-                                          << "";
+    QTest::newRow("random, then Arecibo") << Change([](Form1& f) {
+        f.Zufall();
+        f.Aerocibo();
+    }) << "Die auffälligste Breite ist 23."
+                                          << "Dort gleichen";
 }
 
 void WidthsWindowTest::refreshes() {
-    QFETCH(int, change);
+    QFETCH(Change, change);
     QFETCH(QString, first);
     QFETCH(QString, contains);
     Form1 f;
     f.Breite_suchen();
-    switch (change) {
-    case 0:
-        f.HScroll1->setValue(1000);
-        break;
-    case 1:
-        f.HScroll1->setValue(3998);
-        break;
-    case 2:
-        type(f, "Texte", sentence);
-        break;
-    case 3:
-        type(f, "A_zeichen", sentence);
-        break;
-    case 4:
-        type(f, "bit", "1");
-        break;
-    case 5:
-        f.Zufall();
-        break;
-    case 6:
-        f.Zufall();
-        f.Aerocibo();
-        break;
-    }
+    change(f);
     QVERIFY(f.Anzeige == "brei");
     QVERIFY(!f.Picture1->isHidden());
     QVERIFY(f.HScroll2->isHidden());
@@ -222,13 +198,13 @@ void WidthsWindowTest::loadRefreshes() {
     {
         Form1 writer;
         extendPeriodically(writer.cells, 61);
-        writer.CommonDialog2 = std::make_unique<FixedDialog>(name);
+        fixture::script(writer).dialog->answers.push_back(name);
         writer.Daten();
     }
     Form1 f;
     f.Breite_suchen();
     QCOMPARE(firstLine(f.text5()), std::string("Die auffälligste Breite ist 23."));
-    f.CommonDialog2 = std::make_unique<FixedDialog>(name);
+    fixture::script(f).dialog->answers.push_back(name);
     f.Laden();
     QVERIFY(f.Anzeige == "brei");
     QCOMPARE(firstLine(f.text5()), std::string("Die auffälligste Breite ist 61."));
@@ -318,10 +294,10 @@ void WidthsWindowTest::readout() {
     const std::vector<int> agree = widthAgreementsLiteral(f.cells, 0);
     f.Picture1_MouseMove(widthChartX(23) + 0.3f, 0.9f);
     QCOMPARE(f.Picture3->printedText().toStdString(),
-             numText(23) + " " + " : " + numText(static_cast<float>(agree[23] / 3978.0)) + " ");
+             " 23  : " + numText(static_cast<float>(agree[23] / 3978.0)) + " ");
     f.Picture1_MouseMove(-1.f, 0.1f);
     QCOMPARE(f.Picture3->printedText().toStdString(),
-             numText(2) + " " + " : " + numText(static_cast<float>(agree[2] / 3999.0)) + " ");
+             " 2  : " + numText(static_cast<float>(agree[2] / 3999.0)) + " ");
 
     // Beyond the raster's widths, on the logarithmic part of the axis.
     int agree300 = 0;
@@ -330,9 +306,9 @@ void WidthsWindowTest::readout() {
             f.cells[static_cast<std::size_t>(k)] == f.cells[static_cast<std::size_t>(k + 300)];
     f.Picture1_MouseMove(widthChartX(300), 0.5f);
     QCOMPARE(f.Picture3->printedText().toStdString(),
-             numText(300) + " " + " : " + numText(static_cast<float>(agree300 / 3701.0)) + " ");
+             " 300  : " + numText(static_cast<float>(agree300 / 3701.0)) + " ");
     f.Picture1_MouseMove(widthChartX(1000), 0.5f); // not scanned in 4001 cells
-    QCOMPARE(f.Picture3->printedText().toStdString(), numText(1000) + " ");
+    QCOMPARE(f.Picture3->printedText().toStdString(), std::string(" 1000 "));
 
     f.HScroll1->setValue(3900); // 101 cells: two lines up to width 50
     f.Picture1_MouseMove(widthChartX(100), 0.5f);
