@@ -3,6 +3,7 @@
 #include "support/window.h"
 #include "window/dialogs.h"
 #include "window/form1.h"
+#include "window/viewtable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -135,21 +136,21 @@ void ImportTest::unusedChangesNothing() {
 }
 
 void ImportTest::importRefreshesCurrentView_data() {
-    QTest::addColumn<int>("view");
-    QTest::newRow("raster") << 0;
-    QTest::newRow("run lengths") << 1;
-    QTest::newRow("pattern search: no refresh, as after a load") << 2;
+    QTest::addColumn<QString>("view"); // a tag of the view table
+    QTest::newRow("raster") << "stru";
+    QTest::newRow("run lengths") << "lauf";
+    QTest::newRow("pattern search: no refresh, as after a load") << "must";
 }
 
 void ImportTest::importRefreshesCurrentView() {
-    QFETCH(int, view);
+    QFETCH(QString, view);
+    const ViewRow& row = *viewRow(Tag(view.toStdString()));
     QTemporaryDir dir;
     const QString name = dir.filePath("bits.txt");
     writeAll(name, "\xEF\xBB\xBF 1 1\r\n0\n");
     Form1 f;
     auto s = script(f);
-    if (view == 1) f.Lauflänge();
-    if (view == 2) f.Muster();
+    if (!row.reportsRaster) (f.*row.command)();
     f.HScroll1->setValue(3);
     const Snapshot before(f);
     s.dialog->FileName = "earlier.stk";
@@ -171,17 +172,16 @@ void ImportTest::importRefreshesCurrentView() {
     QCOMPARE(f.fileName, before.fileName);
     QCOMPARE(QDir(s.dialog->FileName), QDir(dir.path()));
 
-    if (view == 0) {
-        Form1 g;
-        g.cells = f.cells;
-        g.HScroll1->setValue(3);
+    // The view as a window of its own shows it with the imported cells; one that only its
+    // own command redraws keeps its old report.
+    Form1 g;
+    g.cells = f.cells;
+    if (!row.reportsRaster) (g.*row.command)();
+    g.HScroll1->setValue(3);
+    if (row.reportsRaster) {
         QCOMPARE(f.zeigstrText(), g.zeigstrText());
         QVERIFY(f.zeigstrText() != before.raster);
-    } else if (view == 1) {
-        Form1 g;
-        g.cells = f.cells;
-        g.Lauflänge();
-        g.HScroll1->setValue(3);
+    } else if (row.refresh) {
         QCOMPARE(f.text5(), g.text5());
         QVERIFY(f.text5() != before.report);
     } else {
