@@ -1,3 +1,4 @@
+#include "support/sequences.h"
 #include "views/autocorrelation.h"
 #include "views/chance.h"
 #include "views/pattern.h"
@@ -19,15 +20,9 @@
 // three standard errors of the simulation. The normal run checks a few hundred sequences per
 // case; with STRUKTON_CALIBRATION=full (the test labelled slow) two thousand.
 
-namespace {
+using fixture::randomCells;
 
-// Every cell a one with chance `share`, as the random source draws them.
-Cells randomCells(std::mt19937_64& gen, double share) {
-    const auto below = static_cast<std::uint64_t>(share * 18446744073709551616.0);
-    Cells c{};
-    for (auto& cell : c) cell = gen() < below ? codeOne : codeZero;
-    return c;
-}
+namespace {
 
 struct Case {
     std::string view;

@@ -1,4 +1,5 @@
 #include "sources/arecibo.h"
+#include "support/sequences.h"
 #include "views/autocorrelation.h"
 #include "views/chance.h"
 #include "views/pattern.h"
@@ -22,18 +23,10 @@ Q_DECLARE_METATYPE(Silence)
 Q_DECLARE_METATYPE(std::function<ChanceP()>)
 Q_DECLARE_METATYPE(std::function<double()>)
 
-namespace {
+using fixture::message;
+using fixture::randomCells;
 
-// Random cells 0 .. count - 1, each a one with chance `share`; the rest of the sequence holds
-// zeros, where a view that does not reach it cannot see it.
-Cells randomCells(std::mt19937_64& gen, double share, int count = cellCount) {
-    const auto below = static_cast<std::uint64_t>(share * 18446744073709551616.0);
-    Cells c{};
-    c.fill(codeZero);
-    for (int i = 0; i < count; ++i)
-        c[static_cast<std::size_t>(i)] = gen() < below ? codeOne : codeZero;
-    return c;
-}
+namespace {
 
 // Exactly `ones` ones among cells 0 .. count - 1, at random places.
 Cells shuffledCells(std::mt19937_64& gen, int count, int ones) {
@@ -56,12 +49,6 @@ struct Moments {
     double variance() const { return std::max(0.0, (squares - sum * sum / n) / (n - 1)); }
     double standardError() const { return std::sqrt(variance() / n); }
 };
-
-Cells message() {
-    Cells c{};
-    decodeArecibo(areciboHex, c);
-    return c;
-}
 
 // Every p a view reports, for a random sequence at this share.
 using ChanceOf = std::function<double(std::mt19937_64&, double share)>;

@@ -4,6 +4,7 @@
 // window: kernel tests include this as well.
 
 #include "core/cells.h"
+#include "sources/arecibo.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,25 @@ namespace fixture {
 inline Cells filled(std::uint8_t code) {
     Cells c{};
     c.fill(code);
+    return c;
+}
+
+// The Arecibo message repeated over all 4001 cells, as the program starts with it.
+inline Cells message() {
+    Cells c{};
+    decodeArecibo(areciboHex, c);
+    return c;
+}
+
+// Cells 0 .. count - 1, each a one with chance `share` (one 64-bit draw of `gen` a cell, so a
+// run of random sequences goes on from one generator); the rest of the sequence holds zeros,
+// where a view that does not reach it cannot see it.
+inline Cells randomCells(std::mt19937_64& gen, double share, int count = cellCount) {
+    const auto below = static_cast<std::uint64_t>(share * 18446744073709551616.0);
+    Cells c{};
+    c.fill(codeZero);
+    for (int i = 0; i < count; ++i)
+        c[static_cast<std::size_t>(i)] = gen() < below ? codeOne : codeZero;
     return c;
 }
 
