@@ -13,7 +13,6 @@
 namespace {
 
 // Whole-number counts of closed runs by length and symbol, as runTable holds them.
-using RunCounts = std::array<std::array<int, 2>, runRows>;
 
 // A generator of its own for the simulations (xoshiro256**), seeded by splitmix64.
 class Stream {
@@ -83,35 +82,6 @@ void randomStretch(Stream& g, int cells, int ones, std::vector<std::uint64_t>& b
     }
 }
 
-// Closed runs of a stretch, counted as the run-length view counts them.
-// The rows up to maxLength must come in cleared.
-void closedRuns(const std::vector<std::uint64_t>& bits, int cells, RunCounts& count,
-                int& maxLength) {
-    int longest = 0;
-    int last = 0;            // where the run in hand began
-    std::uint64_t carry = 0; // the last cell of the previous word
-    for (std::size_t w = 0; w < bits.size(); ++w) {
-        const std::uint64_t word = bits[w];
-        const std::uint64_t before = (word << 1) | carry;
-        std::uint64_t change = word ^ before;
-        if (w == 0) change &= ~std::uint64_t{1}; // cell 0 has nothing before it
-        const int valid = std::min(64, cells - 64 * static_cast<int>(w));
-        if (valid < 64) change &= (std::uint64_t{1} << valid) - 1;
-        const int base = 64 * static_cast<int>(w);
-        while (change != 0) {
-            const int bit = std::countr_zero(change);
-            const int i = base + bit;
-            const int length = std::min(i - last, longestCounted);
-            ++count[static_cast<std::size_t>(length)][before >> bit & 1U];
-            longest = std::max(longest, length);
-            last = i;
-            change &= change - 1;
-        }
-        carry = word >> 63;
-    }
-    maxLength = longest;
-}
-
 // The temperature of whole-number run counts, as textTemperature gives it: the counts of at
 // least one by falling size (their order among equals does not change the fit), their
 // logarithms fitted over the rank.
@@ -140,6 +110,33 @@ double temperatureOf(const RunCounts& count, int maxLength, std::vector<int>& so
 }
 
 } // namespace
+
+void closedRuns(const std::vector<std::uint64_t>& bits, int cells, RunCounts& count,
+                int& maxLength) {
+    int longest = 0;
+    int last = 0;            // where the run in hand began
+    std::uint64_t carry = 0; // the last cell of the previous word
+    for (std::size_t w = 0; w < bits.size(); ++w) {
+        const std::uint64_t word = bits[w];
+        const std::uint64_t before = (word << 1) | carry;
+        std::uint64_t change = word ^ before;
+        if (w == 0) change &= ~std::uint64_t{1}; // cell 0 has nothing before it
+        const int valid = std::min(64, cells - 64 * static_cast<int>(w));
+        if (valid < 64) change &= (std::uint64_t{1} << valid) - 1;
+        const int base = 64 * static_cast<int>(w);
+        while (change != 0) {
+            const int bit = std::countr_zero(change);
+            const int i = base + bit;
+            const int length = std::min(i - last, longestCounted);
+            ++count[static_cast<std::size_t>(length)][before >> bit & 1U];
+            longest = std::max(longest, length);
+            last = i;
+            change &= change - 1;
+        }
+        carry = word >> 63;
+    }
+    maxLength = longest;
+}
 
 int temperatureSimulations(int cells) {
     // About one and a half million simulated cells, a stretch costing some 180 cells more

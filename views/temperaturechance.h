@@ -2,7 +2,11 @@
 
 #include "views/stats.h"
 
+#include "core/cells.h"
+
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -31,6 +35,14 @@ class TemperatureChanceCache {
     std::map<std::pair<int, int>, TemperatureChance> kept_;
     std::size_t temperatures_ = 0;
 };
+
+// Closed runs of a packed stretch (cell k is bit k % 64 of word k / 64, a set bit a one),
+// counted as the run-length view counts them: by length (a longer run at longestCounted)
+// and symbol, the run still open at the end not counted. The rows up to the returned
+// maxLength must come in cleared. The simulations count their stretches with it.
+using RunCounts = std::array<std::array<int, 2>, runRows>;
+void closedRuns(const std::vector<std::uint64_t>& bits, int cells, RunCounts& count,
+                int& maxLength);
 
 // How many random stretches a stretch of `cells` cells is compared with: 6199 for 61 cells,
 // fewer for long ones (each costs more), never fewer than 299, so that the

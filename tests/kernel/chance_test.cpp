@@ -59,6 +59,31 @@ class ChanceTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The simulations count the runs of packed stretches themselves; they must count what
+    // the run-length view counts in the same cells.
+    void closedRunsAgreeWithTheView() {
+        std::mt19937_64 gen(17);
+        for (const int cells : {1, 2, 63, 64, 65, 200, 1000, cellCount})
+            for (const double share : {0.02, 0.5, 0.97, 1.0}) {
+                const Cells c = randomCells(gen, share, cells);
+                std::vector<std::uint64_t> bits(static_cast<std::size_t>((cells + 63) / 64), 0);
+                for (int k = 0; k < cells; ++k)
+                    if (c[static_cast<std::size_t>(k)] == codeOne)
+                        bits[static_cast<std::size_t>(k / 64)] |= std::uint64_t{1} << (k % 64);
+                RunCounts count{};
+                int longest = 0;
+                closedRuns(bits, cells, count, longest);
+                const RunStats view = countRuns(c, 0, cells - 1, 0, 0);
+                for (int L = 1; L <= longestCounted; ++L)
+                    for (int symbol : {0, 1})
+                        QCOMPARE(static_cast<float>(count[static_cast<std::size_t>(L)]
+                                                         [static_cast<std::size_t>(symbol)]),
+                                 view.runTable[static_cast<std::size_t>(L)]
+                                              [static_cast<std::size_t>(symbol)]);
+                QCOMPARE(longest, static_cast<int>(view.maxLength));
+            }
+    }
+
     void reportLine_data() {
         QTest::addColumn<double>("p");
         QTest::addColumn<std::string>("line");
