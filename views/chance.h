@@ -5,7 +5,7 @@
 //
 // A random sequence here has the length of the stretch a view counts and, in every cell
 // independently, a one with the share of ones of that stretch. Expectations are exact for
-// that model wherever an expression exists. The tests take the share as given: the number
+// that model wherever an expression exists. The comparisons take the share as given: the number
 // of runs and the text temperature are compared with the same number of ones arranged at
 // random, each lag of the autocorrelation with the shares of the cells it compares. Only the
 // text temperature is simulated, with a generator of its own (the random source's series is

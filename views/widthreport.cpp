@@ -102,7 +102,9 @@ std::string widthReport(const WidthScan& scan) {
          (scan.origin == WidthOrigin::file ? " Zeichen dem Zeichen darüber,"
                                            : " Zellen der Zelle darüber,"));
     line("das sind" + percent(s.share) + " %, zufällig wären es" + percent(s.expectation) + " %.");
-    if (!first.multiples.empty())
+    if (first.multiples.size() == 1)
+        line("Auch das Vielfache" + widthList(first.multiples) + " fällt auf.");
+    else if (!first.multiples.empty())
         line("Auch die Vielfachen" + widthList(first.multiples) + " fallen auf.");
     for (std::size_t k = 1; k < scan.suggestions.size(); ++k) {
         const WidthSuggestion& o = scan.suggestions[k];

@@ -208,6 +208,10 @@ void WidthsWindowTest::loadRefreshes() {
     f.Laden();
     QVERIFY(f.Anzeige == "brei");
     QCOMPARE(firstLine(f.text5()), std::string("Die auffälligste Breite ist 61."));
+    // One multiple in the range is named as one.
+    QVERIFY2(QString::fromStdString(f.text5()).contains(
+                 QStringLiteral("\r\nAuch das Vielfache 122 fällt auf.")),
+             f.text5().c_str());
 }
 
 // A click chooses a width and opens the raster at it, from the width view (a suggested
