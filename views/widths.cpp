@@ -333,6 +333,9 @@ constexpr double someColumns = 3;
 // How many times as often beyond chance the lines of a multiple must agree for a width to be
 // only a divisor of the line length.
 constexpr double manyTimes = 4;
+// A multiple of a width that agrees this many times as well: a width that agrees about as
+// well as its multiple is the line itself, however few its cells.
+constexpr double clearlyBetter = 1.25;
 // ... and many times the typical width's, and nearly as well as the best.
 constexpr double aloneAbove = 4;
 constexpr double nearlyAsWell = 0.9;
@@ -513,10 +516,12 @@ int Suggester::ownLines(int first) const {
         const double l = likeness(w);
         if (w == first || l < nearlyAsWell * most) continue;
         const double beside = std::max(likeness(w - 1), likeness(w + 1));
-        const bool divides = w % first == 0;
-        if ((divides ? !agreesWithin(first, w) : l >= manyTimes * own) &&
-            l >= manyTimes * diagonal && l >= aloneAbove * background && l - beside >= l / 2 &&
-            s_.above(i, 1))
+        // A multiple must agree clearly better than the chosen width, and the width not within
+        // it; any other width many times as well.
+        const bool better = w % first == 0 ? l >= clearlyBetter * own && !agreesWithin(first, w)
+                                           : l >= manyTimes * own;
+        if (better && l >= manyTimes * diagonal && l >= aloneAbove * background &&
+            l - beside >= l / 2 && s_.above(i, 1))
             return w;
     }
     return first;

@@ -105,6 +105,11 @@ void WidthsTest::firstSuggestion_data() {
     QTest::newRow("Arecibo") << arecibo() << 0 << 23;
     QTest::newRow("Arecibo from cell 1000") << arecibo() << 1000 << 23;
     QTest::newRow("random block of 7") << repeatedBlock(7, 11) << 0 << 7;
+    // Few cells to a line: the line agrees with itself no worse than at its double.
+    for (int period : {10, 11, 13})
+        for (unsigned seed : {1u, 2u, 3u})
+            QTest::addRow("random block of %d, seed %u", period, seed)
+                << repeatedBlock(period, seed) << 0 << period;
     QTest::newRow("random block of 37") << repeatedBlock(37, 12) << 0 << 37;
     QTest::newRow("random block of 61") << repeatedBlock(61, 13) << 0 << 61;
     QTest::newRow("random block of 149") << repeatedBlock(149, 14) << 0 << 149;
