@@ -147,6 +147,9 @@ class Suggester {
     // Cells one line apart agree more often at width x than at both neighbours.
     bool topsNeighbours(std::size_t x) const;
     int byColumns(int first);
+    double likeness(int w) const;
+    int ownLines(int first) const;
+    bool agreesWithin(int width, int period) const;
 
     const Shares& s_;
     WidthScan& scan_;
@@ -327,6 +330,15 @@ constexpr double twinPeaks = 3;
 // How far the columns must differ, in standard errors, for the agreements alone to name a
 // line length.
 constexpr double someColumns = 3;
+// How many times as often beyond chance the lines of a multiple must agree for a width to be
+// only a divisor of the line length.
+constexpr double manyTimes = 4;
+// A multiple of a width that agrees this many times as well: a width that agrees about as
+// well as its multiple is the line itself, however few its cells.
+constexpr double clearlyBetter = 1.25;
+// ... and many times the typical width's, and nearly as well as the best.
+constexpr double aloneAbove = 4;
+constexpr double nearlyAsWell = 0.9;
 // Columns this many times as sharp as both neighbours' line up whatever the agreements say.
 constexpr double farAbove = 4;
 
@@ -454,6 +466,67 @@ int Suggester::byColumns(int first) {
     return best;
 }
 
+// How much more often than chance the cells one line apart agree at w: the share of the
+// agreements above what chance gives, whatever the number of pairs.
+double Suggester::likeness(int w) const {
+    const auto i = static_cast<std::size_t>(w);
+    return s_.z[i] * s_.error[i];
+}
+
+// Within lines of `period` cells that repeat, whether the cells `width` apart agree beyond
+// chance at the multiples of `width` below the period. In data that repeat, each width's
+// agreements are those of the one line, however many lines there are: their standard error
+// is that of `period` pairs, not of all the pairs counted. Typed text agrees at its characters all
+// over the text; a random line at one of its divisors, only by chance.
+bool Suggester::agreesWithin(int width, int period) const {
+    // Noise that blurs the lines shrinks the agreement at the period and the line's chance
+    // agreements alike: by how much, the period's own agreement tells.
+    const double p = scan_.onesShare;
+    const double error =
+        std::clamp(likeness(period), 0.0, 2 * p * (1 - p)) / std::sqrt(static_cast<double>(period));
+    double sum = 0;
+    int k = 0;
+    for (int x = width; x < period; x += width, ++k) sum += likeness(x);
+    return k > 0 && error > 0 &&
+           sum / (error * std::sqrt(static_cast<double>(k))) >= bound(width) + secondLook;
+}
+
+// Data that repeat one line (with or without noise) give the columns of every divisor of
+// the line, and of every width sharing a divisor with it, something to stand out with, and
+// over long data more than the line's own; but only at the line length and its multiples do
+// the lines agree. There the agreement stands alone: many times that of the width chosen
+// and of the typical width, and far above both neighbours. The narrowest width that agrees
+// nearly as well as the best is then the line length. A checkerboard, whose cells one line
+// apart disagree while those diagonally above agree, keeps its line length: its double
+// agrees no better than the diagonals.
+int Suggester::ownLines(int first) const {
+    if (first < narrowestWidth) return first;
+    // The agreement diagonally above, one off either way: a checkerboard's twin peaks.
+    const double diagonal = first >= 3 ? std::min(likeness(first - 1), likeness(first + 1)) : 0.0;
+    double most = 0;
+    std::vector<double> typical;
+    for (int w = narrowestWidth; w <= last_; ++w) {
+        most = std::max(most, likeness(w));
+        typical.push_back(std::abs(likeness(w)));
+    }
+    const double background = median(typical);
+    const double own = std::max(likeness(first), 0.0);
+    for (int w = narrowestWidth; w <= last_; ++w) {
+        const auto i = static_cast<std::size_t>(w);
+        const double l = likeness(w);
+        if (w == first || l < nearlyAsWell * most) continue;
+        const double beside = std::max(likeness(w - 1), likeness(w + 1));
+        // A multiple must agree clearly better than the chosen width, and the width not within
+        // it; any other width many times as well.
+        const bool better = w % first == 0 ? l >= clearlyBetter * own && !agreesWithin(first, w)
+                                           : l >= manyTimes * own;
+        if (better && l >= manyTimes * diagonal && l >= aloneAbove * background &&
+            l - beside >= l / 2 && s_.above(i, 1))
+            return w;
+    }
+    return first;
+}
+
 void Suggester::run() {
     double firstWeight = 0;
     const int agreed = lineLength(firstWeight);
@@ -467,10 +540,11 @@ void Suggester::run() {
         folded = agreed;
     // The agreements alone name a line length only where its columns differ a little too:
     // pairs of cells alike or unlike line up at every even width without any.
-    const int first = folded != 0                                                  ? folded
-                      : agreed == narrowestWidth || columns(agreed) >= someColumns ? agreed
-                                                                                   : 0;
+    int first = folded != 0                                                  ? folded
+                : agreed == narrowestWidth || columns(agreed) >= someColumns ? agreed
+                                                                             : 0;
     if (first == 0) return;
+    first = ownLines(first);
     scan_.suggestions.push_back(
         {first, first == agreed ? firstWeight : weight(first, [](int) { return true; }), {}});
     addFurther();

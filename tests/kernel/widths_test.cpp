@@ -105,6 +105,11 @@ void WidthsTest::firstSuggestion_data() {
     QTest::newRow("Arecibo") << arecibo() << 0 << 23;
     QTest::newRow("Arecibo from cell 1000") << arecibo() << 1000 << 23;
     QTest::newRow("random block of 7") << repeatedBlock(7, 11) << 0 << 7;
+    // Few cells to a line: the line agrees with itself no worse than at its double.
+    for (int period : {10, 11, 13})
+        for (unsigned seed : {1u, 2u, 3u})
+            QTest::addRow("random block of %d, seed %u", period, seed)
+                << repeatedBlock(period, seed) << 0 << period;
     QTest::newRow("random block of 37") << repeatedBlock(37, 12) << 0 << 37;
     QTest::newRow("random block of 61") << repeatedBlock(61, 13) << 0 << 61;
     QTest::newRow("random block of 149") << repeatedBlock(149, 14) << 0 << 149;
@@ -196,6 +201,19 @@ Codes noisyRows(int length, int count, unsigned seed) {
     return c;
 }
 
+// One random line of `length` cells, `repeats` times in a row, each cell flipped with the
+// chance `flipped`.
+Codes repeatedLine(int length, int repeats, double flipped, unsigned seed) {
+    std::mt19937 gen(seed);
+    const Codes line = randomCodes(gen, length, 0.5);
+    std::bernoulli_distribution flip(flipped);
+    Codes c;
+    for (int r = 0; r < repeats; ++r)
+        for (std::uint8_t v : line)
+            c.push_back(flip(gen) ? (v == codeOne ? codeZero : codeOne) : v);
+    return c;
+}
+
 // Bytes as a file holds them, each from its highest bit.
 Codes bytesAsCells(const QByteArray& bytes) {
     Codes c;
@@ -259,6 +277,19 @@ void WidthsTest::filesNameTheirRows_data() {
     for (int length : {37, 100, 257})
         QTest::addRow("noisy rows of %d", length)
             << noisyRows(length, 80000, static_cast<unsigned>(length)) << length;
+    // Over a long file a divisor's columns gather more lines than the line's own and stand
+    // out more; the line length must still win, and not half of it where noise blurs it.
+    const int sizes[] = {20000, 60000, 200000};
+    int size = 0;
+    for (int length : {64, 100, 150, 200, 240, 300, 304, 640})
+        for (int percent : {0, 5, 10})
+            for (unsigned seed : {3u, 8u}) {
+                const int repeats = sizes[size++ % 3] / length;
+                QTest::addRow("a line of %d, %d times, %d %% flipped, seed %u", length, repeats,
+                              percent, seed)
+                    << repeatedLine(length, repeats, percent / 100.0, seed + 100u * percent)
+                    << length;
+            }
     // Compressed text and pictures look random.
     QByteArray plain;
     for (const char* name : {"xsnow", "escherknot", "woman"}) {
