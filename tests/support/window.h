@@ -7,6 +7,7 @@
 #include "window/form1.h"
 
 #include <QAction>
+#include <QFile>
 #include <QStringList>
 #include <QtTest>
 
@@ -16,6 +17,13 @@
 #include <vector>
 
 namespace fixture {
+
+// Writes a whole file for a test, failing the test if it cannot.
+inline void writeAll(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
 
 // Triggers the menu action of that objectName, as a click on the menu item does.
 inline void choose(Form1& f, const QString& command) {

@@ -31,18 +31,14 @@
 using fixture::everyNth;
 using fixture::script;
 
+using fixture::writeAll;
+
 namespace {
 
 QByteArray readAll(const QString& name) {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
-}
-
-void writeAll(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // Line 2 taken out, for comparing files written around midnight.

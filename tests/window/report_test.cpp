@@ -20,13 +20,9 @@
 
 using fixture::script;
 
-namespace {
+using fixture::writeAll;
 
-void writeAll(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
+namespace {
 
 QByteArray randomBytes(int n, unsigned seed) {
     std::mt19937 gen(seed);
