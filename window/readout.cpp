@@ -9,8 +9,6 @@
 #include "window/chartcanvas.h"
 #include "window/viewtable.h"
 
-#include <cmath>
-
 namespace {
 // A whole number as the readout prints it, with its blank.
 std::string whole(long long v) {

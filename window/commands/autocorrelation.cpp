@@ -10,7 +10,8 @@ void Form1::Autokorrelation() {
     // May raise breite to 10, which refreshes this view once from inside the panel.
     correlationPanel();
     const int width = breite;
-    const int half = AutoGeometry::ofWindow(width).half;
+    const AutoGeometry g = AutoGeometry::ofWindow(width);
+    const int half = g.half;
     halfWidth = static_cast<float>(half);
 
     Picture2->show();
@@ -26,7 +27,6 @@ void Form1::Autokorrelation() {
     }
     Picture2->hide();
 
-    const AutoGeometry g = AutoGeometry::ofWindow(width);
     Picture1->setScale(g.width(), g.height());
     Picture1->clear();
     Picture1->drawLine(g.x(r.iBest), 0, g.x(r.iBest), 1, colour::lightRed);
