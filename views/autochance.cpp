@@ -173,15 +173,14 @@ AutoChance autoChance(const Cells& cells, int start, int breite,
     return c;
 }
 
-std::vector<ChanceLine> autoMarks(const AutoChance& c, int breite) {
+std::vector<ChanceLine> autoMarks(const AutoChance& c, const AutoGeometry& g) {
     std::vector<ChanceLine> marks;
     const int n = static_cast<int>(c.expected.size());
     if (n == 0) return marks;
-    const double N = n;
     // The curves move slowly from lag to lag: a point every `step` lags, about 400 of them
     // across the chart, and lag 0 with its neighbours keeps the peak where every cell agrees.
     const int step = std::max(1, (n + 399) / 400);
-    const int zero = autoHalfWidth(breite);
+    const int zero = g.half;
     std::vector<int> at;
     for (int i = 0; i < n; i += step) at.push_back(i);
     for (int i : {zero - 1, zero, zero + 1, n - 1})
@@ -192,11 +191,10 @@ std::vector<ChanceLine> autoMarks(const AutoChance& c, int breite) {
     for (double side : {0.0, 2.0, -2.0}) {
         auto y = [&](int i) {
             const auto k = static_cast<std::size_t>(i);
-            return static_cast<float>(1 - (c.expected[k] + side * c.sd[k]) / N);
+            return g.y(c.expected[k] + side * c.sd[k]);
         };
         for (std::size_t j = 1; j < at.size(); ++j)
-            marks.push_back({static_cast<float>(at[j - 1] + 0.5), y(at[j - 1]),
-                             static_cast<float>(at[j] + 0.5), y(at[j])});
+            marks.push_back({g.x(at[j - 1]), y(at[j - 1]), g.x(at[j]), y(at[j])});
     }
     return marks;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/cells.h"
+#include "views/autocorrelation.h"
 #include "views/stats.h"
 
 #include <cstdint>
@@ -23,6 +24,6 @@ struct AutoChance {
 AutoChance autoChance(const Cells& cells, int start, int breite,
                       const std::vector<std::int16_t>& counts);
 
-// The expected curve and the band of two standard deviations on the view's chart (x = i +
-// 0.5, y = 1 - share), through about 400 lags at most and always through lag 0.
-std::vector<ChanceLine> autoMarks(const AutoChance& c, int breite);
+// The expected curve and the band of two standard deviations on the view's chart placed by
+// `g`, through about 400 lags at most and always through lag 0.
+std::vector<ChanceLine> autoMarks(const AutoChance& c, const AutoGeometry& g);

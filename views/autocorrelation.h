@@ -2,6 +2,7 @@
 
 #include "core/cells.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,25 @@ struct AutoResult {
     int iBest = 0;    // its index
     int worst = 4000; // lowest count at any lag; starts at 4000, not at breite + 1
     int iWorst = 0;   // its index
+};
+
+// Where the autocorrelation chart puts an index and a count, in the chart's user units, and
+// back: the point of index i (lag i - half) at x = i + 0.5, a count c of `cells` agreeing
+// cells at y = 1 - c / cells. The drawing, the chance curves, the readout and a click on a lag
+// all ask this one place.
+struct AutoGeometry {
+    int cells = 1; // cells in the window, breite + 1
+    int half = 0;  // autoHalfWidth(breite): index i is lag i - half
+
+    static AutoGeometry ofWindow(int breite) { return {breite + 1, autoHalfWidth(breite)}; }
+
+    float width() const { return static_cast<float>(cells); }
+    float height() const { return 1; }
+    float x(int index) const { return static_cast<float>(index + 0.5); }
+    float y(double count) const { return static_cast<float>(1 - count / cells); }
+    // The lag of the point under x, and the share of agreeing cells at height y.
+    float lagAt(float x) const { return std::floor(x - static_cast<float>(half)); }
+    float shareAt(float y) const { return 1.0f - y; }
 };
 
 // The loop cell by cell, lag by lag, as the view describes it; the reference for the fast one.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/cells.h"
+#include "core/numtext.h"
 
 #include <cstdint>
 #include <string>
@@ -28,6 +29,34 @@ std::vector<std::int32_t> patternScores(const Cells& cells, const PatternWant& p
 // Half the chart height: n, except for a pattern without any fixed character, which still
 // gets a chart one unit each side of its zero line.
 int patternChartHalf(int fixedCount);
+
+// Where the pattern chart puts a position and a score, in the chart's user units, and back:
+// the tick of position s at x = s - 0.5, score c at y = half - c (the zero line in the
+// middle, full agreement above it). The drawing, the chance lines and the readout all ask
+// this one place.
+struct PatternGeometry {
+    int half = 1; // patternChartHalf of the pattern
+
+    float width() const { return static_cast<float>(ringLength); }
+    float height() const { return static_cast<float>(2 * half); }
+    float x(int position) const { return static_cast<float>(position - 0.5); }
+    float y(int score) const { return static_cast<float>(half - score); }
+    // A tick reaches 0.2 above and below its score.
+    float tickTop(int score) const { return static_cast<float>(half - score - 0.2); }
+    float tickBottom(int score) const { return static_cast<float>(half - score + 0.2); }
+    // The height the pointer readout counts scores from (kept in topCount): half a unit
+    // below the zero line, so the readout gives the score nearest to the pointer.
+    float readoutTop() const { return static_cast<float>(half + 0.5); }
+    static PatternGeometry fromReadoutTop(float top) { return {static_cast<int>(floorWhole(top))}; }
+    // Under the tick of position s (below 4000) the cell s + 1 is read, the cell the
+    // pattern's first character is compared with; and the score nearest to the height y.
+    long long cellAt(float x) const { return floorWhole(x + 1.5); }
+    long long scoreAt(float y) const { return floorWhole(readoutTop() - y); }
+};
+
+inline PatternGeometry patternGeometry(int fixedCount) {
+    return {patternChartHalf(fixedCount)};
+}
 
 struct PatternCounts {
     int fullCount = 0;    // score n

@@ -209,12 +209,13 @@ PatternChance patternChance(const Cells& cells, const PatternWant& want,
     return c;
 }
 
-std::vector<ChanceLine> patternMarks(const PatternChance& c, int fixedCount, int half) {
+std::vector<ChanceLine> patternMarks(const PatternChance& c, int fixedCount,
+                                     const PatternGeometry& g) {
     std::vector<ChanceLine> marks;
     if (fixedCount == 0) return marks;
-    const auto top = static_cast<float>(half - fixedCount);
-    const auto middle = static_cast<float>(half);
-    const auto bottom = static_cast<float>(half + fixedCount);
+    const float top = g.y(fixedCount);
+    const float middle = g.y(0);
+    const float bottom = g.y(-fixedCount);
     marks.push_back({0, top, static_cast<float>(c.full), top});
     marks.push_back({0, bottom, static_cast<float>(c.inverse), bottom});
     marks.push_back({0, middle, static_cast<float>(c.zero), middle});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/cells.h"
+#include "views/pattern.h"
 #include "views/stats.h"
 
 #include <vector>
@@ -21,6 +22,7 @@ struct PatternChance {
 PatternChance patternChance(const Cells& cells, const PatternWant& want,
                             const PatternCounts& counts);
 
-// On the pattern chart (zero line at y = half): at each of the three scores n, -n and 0 a
-// line from x = 0 as long as the expected number of positions.
-std::vector<ChanceLine> patternMarks(const PatternChance& c, int fixedCount, int half);
+// On the pattern chart placed by `g`: at each of the three scores n, -n and 0 a line from
+// x = 0 as long as the expected number of positions.
+std::vector<ChanceLine> patternMarks(const PatternChance& c, int fixedCount,
+                                     const PatternGeometry& g);

@@ -94,19 +94,27 @@ RunStats scanChanges(const Cells& cells, int start, int breite, std::int16_t top
     return s;
 }
 
+HistogramGeometry histogramGeometry(int maxLength, float topCount) {
+    return {std::clamp(maxLength, 0, longestCounted), topCount};
+}
+
+HistogramGeometry histogramGeometry(const RunStats& stats) {
+    return histogramGeometry(stats.maxLength, stats.topCount);
+}
+
 Histogram histogram(const RunStats& stats) {
+    return histogram(stats, histogramGeometry(stats));
+}
+
+Histogram histogram(const RunStats& stats, const HistogramGeometry& g) {
     Histogram h;
-    const int maxLength = std::clamp<int>(stats.maxLength, 0, longestCounted);
-    const float base = stats.topCount;
-    h.width = static_cast<float>(maxLength + 2);
-    h.height = base + 2;
-    h.bars.reserve(static_cast<std::size_t>(2 * maxLength));
-    for (int L = 1; L <= maxLength; ++L) {
+    h.width = g.width();
+    h.height = g.height();
+    h.bars.reserve(static_cast<std::size_t>(2 * g.maxLength));
+    for (int L = 1; L <= g.maxLength; ++L) {
         const auto& row = stats.runTable[static_cast<std::size_t>(L)];
-        h.bars.push_back({static_cast<float>(L + 0.5), base - row[1], static_cast<float>(L + 0.9),
-                          base, std::nullopt});
-        h.bars.push_back({static_cast<float>(L + 0.9), base - row[0], static_cast<float>(L + 1.1),
-                          base, colour::lightRed});
+        h.bars.push_back({g.left(L, 1), g.top(row[1]), g.right(L, 1), g.base, std::nullopt});
+        h.bars.push_back({g.left(L, 0), g.top(row[0]), g.right(L, 0), g.base, colour::lightRed});
     }
     return h;
 }

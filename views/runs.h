@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/cells.h"
+#include "core/numtext.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,9 +48,43 @@ struct Histogram {
     std::vector<ChartBox> bars;
 };
 
+// Where the histogram puts a length and a count, in the chart's user units, and back. The
+// drawing, the chance marks, the pointer readout and a click all ask this one place.
+struct HistogramGeometry {
+    int maxLength = 0; // lengths 1 to maxLength have bars
+    float base = 0;    // the bars stand on y = base (the highest count)
+
+    float width() const { return static_cast<float>(maxLength + 2); }
+    float height() const { return base + 2; }
+    // The bar of the ones (or "1->0", column 1) reaches from L + 0.5 to L + 0.9, that of the
+    // zeros (column 0) from there to L + 1.1.
+    float left(int length, int column) const {
+        return static_cast<float>(length + (column == 1 ? 0.5 : 0.9));
+    }
+    float right(int length, int column) const {
+        return static_cast<float>(length + (column == 1 ? 0.9 : 1.1));
+    }
+    // The top of a bar of this count.
+    float top(float count) const { return base - count; }
+    // The height of an expected count; above the chart it is held on the top edge.
+    float expectedTop(double count) const {
+        return static_cast<float>(std::max(0.0, base - count));
+    }
+    // The length whose two bars lie under x (both bars of L read L).
+    long long lengthAt(float x) const { return floorWhole(x - 0.5); }
+    // c just below the top edge of a bar of count c.
+    long long countAt(float y) const { return floorWhole(base + 1.0 - y); }
+};
+
+// The geometry of the histogram of these statistics (lengths beyond 500 are not drawn).
+HistogramGeometry histogramGeometry(int maxLength, float topCount);
+HistogramGeometry histogramGeometry(const RunStats& stats);
+
 // Two bars per length (or distance) from 1 to `maxLength`, standing on y = `topCount`:
 // the ones (or "1->0") in the drawing colour, the zeros (or "0->1") light red beside them.
 Histogram histogram(const RunStats& stats);
+// The same bars placed by `g` (lengths 1 to g.maxLength).
+Histogram histogram(const RunStats& stats, const HistogramGeometry& g);
 
 // The reports of the run-length and the change-distance view (UTF-8, CR LF breaks).
 std::string runReport(const RunStats& stats);

@@ -175,17 +175,15 @@ ChanceP changesChanceP(const RunTable& observed, Share share) {
     return smallestOf({pOneZero, pZeroOne}, Silence::fewChanges);
 }
 
-std::vector<ChanceLine> histogramMarks(const ExpectedTable& expected, int maxLength,
-                                       float topCount) {
+std::vector<ChanceLine> histogramMarks(const ExpectedTable& expected, const HistogramGeometry& g) {
     std::vector<ChanceLine> marks;
-    maxLength = std::clamp(maxLength, 0, longestCounted);
-    marks.reserve(static_cast<std::size_t>(2 * maxLength));
-    for (int L = 1; L <= maxLength; ++L) {
+    marks.reserve(static_cast<std::size_t>(2 * g.maxLength));
+    for (int L = 1; L <= g.maxLength; ++L) {
         const auto& row = expected[static_cast<std::size_t>(L)];
-        const auto y1 = static_cast<float>(std::max(0.0, topCount - row[1]));
-        const auto y0 = static_cast<float>(std::max(0.0, topCount - row[0]));
-        marks.push_back({static_cast<float>(L + 0.5), y1, static_cast<float>(L + 0.9), y1});
-        marks.push_back({static_cast<float>(L + 0.9), y0, static_cast<float>(L + 1.1), y0});
+        const float y1 = g.expectedTop(row[1]);
+        const float y0 = g.expectedTop(row[0]);
+        marks.push_back({g.left(L, 1), y1, g.right(L, 1), y1});
+        marks.push_back({g.left(L, 0), y0, g.right(L, 0), y0});
     }
     return marks;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/cells.h"
+#include "views/runs.h"
 #include "views/stats.h"
 
 #include <array>
@@ -32,7 +33,6 @@ ChanceP runsChanceP(const RunTable& observed, Share share);
 // smaller p, corrected for the kinds tested. Too few changes for two bins say nothing.
 ChanceP changesChanceP(const RunTable& observed, Share share);
 
-// Marks at the expected height over each bar of the histogram (bars standing on y = topCount,
-// lengths 1 to maxLength); a height above the chart is marked on its top edge.
-std::vector<ChanceLine> histogramMarks(const ExpectedTable& expected, int maxLength,
-                                       float topCount);
+// Marks at the expected height over each bar of the histogram placed by `g`; a height above
+// the chart is marked on its top edge.
+std::vector<ChanceLine> histogramMarks(const ExpectedTable& expected, const HistogramGeometry& g);

@@ -76,21 +76,20 @@ TextTemperature textTemperature(const RunTable& runTable, int maxLength) {
     // Without any closed run the chart stays empty on the scale 1 by 1, as if the largest
     // count were 1.
     t.top = n >= 1 ? static_cast<double>(v[1]) + 0.5 : 0.5;
-    t.width = static_cast<float>(n + 1);
-    t.height = static_cast<float>(t.top + 0.5);
+    const TemperatureGeometry g = t.geometry();
+    t.width = g.width();
+    t.height = g.height();
     t.bars.reserve(static_cast<std::size_t>(n));
     for (int i = 1; i <= n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        t.bars.push_back({static_cast<float>(i - 0.5), static_cast<float>(t.top - v[k] - 0.1),
-                          static_cast<float>(i), static_cast<float>(t.top),
+        t.bars.push_back({g.left(i), g.barTop(v[k]), g.right(i), static_cast<float>(t.top),
                           t.ranked.marker[k] == 1 ? colour::black : colour::lightRed});
     }
     t.fit = fitLogCounts(v, n);
     if (n >= 1) {
         const double a = t.fit.a, b = t.fit.b;
-        t.line = ChartLine{0.75f, static_cast<float>(t.top - 0.1 - (a + b)),
-                           static_cast<float>(n - 0.25),
-                           static_cast<float>(t.top - 0.1 - (a + b * n)), colour::magenta};
+        t.line = ChartLine{g.lineStart(), static_cast<float>(g.lineY(a + b)), g.lineEnd(),
+                           static_cast<float>(g.lineY(a + b * n)), colour::magenta};
     }
     // The base is 2.71 itself. A flat line (all counts equal, or fewer than two ranks) gives 1.
     t.temperature = static_cast<float>(std::pow(2.71, -t.fit.b));

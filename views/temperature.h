@@ -2,6 +2,7 @@
 
 #include "core/cells.h"
 #include "core/colours.h"
+#include "core/numtext.h"
 #include "views/runs.h"
 
 #include <cstdint>
@@ -36,6 +37,28 @@ struct ChartLine {
     std::uint32_t colour = colour::magenta;
 };
 
+// Where the temperature chart puts a rank and a logarithm, in the chart's user units, and
+// back: bars hang from y = top - 0.1 downwards as far as the log count, the fitted line runs
+// over the same ranks. The drawing, the chance lines and the readout all ask this one place.
+struct TemperatureGeometry {
+    int n = 0;      // ranks 1 to n have bars
+    double top = 0; // the baseline of the bars
+
+    float width() const { return static_cast<float>(n + 1); }
+    float height() const { return static_cast<float>(top + 0.5); }
+    // The bar of rank i reaches from i - 0.5 to i.
+    float left(int rank) const { return static_cast<float>(rank - 0.5); }
+    float right(int rank) const { return static_cast<float>(rank); }
+    float barTop(float logCount) const { return static_cast<float>(top - logCount - 0.1); }
+    // A line of the fit's kind (or a chance line) runs from rank 1 to rank n, drawn from
+    // x = 0.75 to n - 0.25; its height for the value v of the line.
+    float lineStart() const { return 0.75f; }
+    float lineEnd() const { return static_cast<float>(n - 0.25); }
+    double lineY(double value) const { return top - 0.1 - value; }
+    // The rank whose bar lies under x, or the next one right of the gap after it.
+    static long long rankAt(float x) { return floorWhole(x + 0.5); }
+};
+
 struct TextTemperature {
     RankedCounts ranked; // values are the logarithms for ranks 1 to n
     int n = 0;           // ranks with a count of at least 1
@@ -45,6 +68,8 @@ struct TextTemperature {
     float width = 0, height = 0;
     std::vector<ChartBox> bars;
     std::optional<ChartLine> line;
+
+    TemperatureGeometry geometry() const { return {n, top}; }
 };
 
 TextTemperature textTemperature(const RunTable& runTable, int maxLength);

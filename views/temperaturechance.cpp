@@ -221,12 +221,13 @@ std::vector<ChanceLine> temperatureMarks(const TextTemperature& t, const Tempera
     std::vector<ChanceLine> marks;
     if (t.n < 2 || c.mean <= 0) return marks;
     // The bars fall by -ln(T) / ln(2.71) a rank at temperature T.
-    const double y1 = t.top - 0.1 - (t.fit.a + t.fit.b);
+    const TemperatureGeometry g = t.geometry();
+    const double y1 = g.lineY(t.fit.a + t.fit.b);
     const double ranks = t.n - 1;
     for (double temperature : {c.mean, c.mean + 2 * c.spread, c.mean - 2 * c.spread}) {
         if (temperature <= 0) continue;
         const double slope = -std::log(temperature) / std::log(2.71);
-        marks.push_back({0.75f, static_cast<float>(y1), static_cast<float>(t.n - 0.25),
+        marks.push_back({g.lineStart(), static_cast<float>(y1), g.lineEnd(),
                          static_cast<float>(y1 - slope * ranks)});
     }
     return marks;

@@ -171,8 +171,8 @@ int chosenWidth(const WidthScan& scan, float x) {
     return best != 0 ? best : widthAt(x);
 }
 
-int widthFromLag(float x, float halfWidth) {
-    const float lag = std::floor(x - halfWidth);
+int widthFromLag(float x, const AutoGeometry& g) {
+    const float lag = g.lagAt(x);
     const float w = std::abs(lag);
     if (w < narrowestWidth || w > widestWidth) return 0;
     return static_cast<int>(w);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/cells.h"
+#include "views/autocorrelation.h"
 
 #include <cstdint>
 #include <string>
@@ -182,6 +183,6 @@ int widthAt(float x);
 inline constexpr float snapWidths = 3;
 int chosenWidth(const WidthScan& scan, float x);
 
-// The line width a click on the autocorrelation chart at x chooses: |lag| for the lag under
-// the pointer (as the readout shows it), or 0 when that lies outside 2 .. 150.
-int widthFromLag(float x, float halfWidth);
+// The line width a click on the autocorrelation chart `g` at x chooses: |lag| for the lag
+// under the pointer (as the readout shows it), or 0 when that lies outside 2 .. 150.
+int widthFromLag(float x, const AutoGeometry& g);

@@ -192,8 +192,10 @@ void ChartCanvas::mouseReleaseEvent(QMouseEvent* event) {
     const QPointF pos = event->position();
     // A press that is dragged off the box and let go there is no click.
     if (onPointerClick && event->button() == Qt::LeftButton && rect().contains(pos.toPoint()) &&
-        width() > 0 && height() > 0)
-        onPointerClick(static_cast<float>(pos.x() * scaleWidth() / width()),
-                       static_cast<float>(pos.y() * scaleHeight() / height()));
+        width() > 0 && height() > 0) {
+        // The same mapping as the pointer move, so a click lands where the readout said.
+        const ScaleMap::UserPoint at = scaleMap().toUser(pos);
+        onPointerClick(at.x, at.y);
+    }
     QWidget::mouseReleaseEvent(event);
 }

@@ -1,15 +1,18 @@
 #include "window/form1.h"
 
 #include "core/numtext.h"
+#include "views/autocorrelation.h"
+#include "views/pattern.h"
 #include "views/raster.h"
+#include "views/runs.h"
+#include "views/temperature.h"
 #include "window/chartcanvas.h"
 #include "window/viewtable.h"
 
-#include <cmath>
-
 namespace {
-std::string whole(double v) {
-    return numText(static_cast<int>(floorWhole(v))) + " ";
+// A whole number as the readout prints it, with its blank.
+std::string whole(long long v) {
+    return numText(static_cast<int>(v)) + " ";
 }
 } // namespace
 
@@ -34,22 +37,24 @@ void Form1::Picture1_Click(float X, float Y) {
 }
 
 std::string Form1::autocorrelationReadout(float X, float Y) const {
-    // Single precision, as the lag and the share are single-precision values.
-    const float lag = std::floor(X - halfWidth);
-    const float share = 1.0f - Y;
-    return numText(lag) + " " + " : " + numText(share) + " ";
+    // Single precision, as the lag and the share are single-precision values. The half window
+    // is the one the chart was drawn with.
+    const AutoGeometry g{breite + 1, static_cast<int>(halfWidth)};
+    return numText(g.lagAt(X)) + " " + " : " + numText(g.shareAt(Y)) + " ";
 }
 
 std::string Form1::histogramReadout(float X, float Y) const {
-    return whole(X - 0.5) + " : " + whole(topCount + 1.0 - Y);
+    const HistogramGeometry g = histogramGeometry(maxLength, topCount);
+    return whole(g.lengthAt(X)) + " : " + whole(g.countAt(Y));
 }
 
 std::string Form1::temperatureReadout(float X, float) const {
-    return whole(X + 0.5);
+    return whole(TemperatureGeometry::rankAt(X));
 }
 
 std::string Form1::patternReadout(float X, float Y) const {
-    return whole(X + 1.5) + " : " + whole(topCount - Y);
+    const PatternGeometry g = PatternGeometry::fromReadoutTop(topCount);
+    return whole(g.cellAt(X)) + " : " + whole(g.scoreAt(Y));
 }
 
 std::string Form1::widthReadout(float X, float) const {

@@ -761,7 +761,7 @@ class ChanceTest : public QObject {
         QCOMPARE(widthChance(ones, lastCell).widths, 0);
         const WidthScan alone = scanWidths(ones, lastCell);
         QVERIFY(widthMarks(alone, widthChartScale(alone)).empty());
-        QVERIFY(patternMarks(PatternChance{}, 0, 1).empty());
+        QVERIFY(patternMarks(PatternChance{}, 0, patternGeometry(0)).empty());
         // A pattern wanting a one and a zero on the same cell never agrees fully.
         std::mt19937_64 gen(5);
         const Cells c = randomCells(gen, 0.5);

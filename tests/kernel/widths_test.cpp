@@ -601,7 +601,8 @@ void WidthsTest::chartPositions() {
         const WidthScan quiet = scanWidths(randomCells(5, 0.5), 0);
         QCOMPARE(chosenWidth(quiet, x), widthAt(x));
     } else {
-        QCOMPARE(widthFromLag(x, halfWidth), expected);
+        QCOMPARE(widthFromLag(x, AutoGeometry::ofWindow(2 * static_cast<int>(halfWidth))),
+                 expected);
     }
 }
 

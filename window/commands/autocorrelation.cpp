@@ -9,9 +9,10 @@ void Form1::Autokorrelation() {
     Anzeige = viewTag::autocorrelation;
     // May raise breite to 10, which refreshes this view once from inside the panel.
     correlationPanel();
-    halfWidth = static_cast<float>(autoHalfWidth(breite));
     const int width = breite;
-    const int half = autoHalfWidth(width);
+    const AutoGeometry g = AutoGeometry::ofWindow(width);
+    const int half = g.half;
+    halfWidth = static_cast<float>(half);
 
     Picture2->show();
     // The counts come from the packed kernel at once; the progress box still shows every
@@ -26,24 +27,15 @@ void Form1::Autokorrelation() {
     }
     Picture2->hide();
 
-    const double cellsInWindow = width + 1;
-    Picture1->setScale(static_cast<float>(cellsInWindow), 1);
+    Picture1->setScale(g.width(), g.height());
     Picture1->clear();
-    const double rBest = r.best / cellsInWindow;
-    const double rWorst = r.worst / cellsInWindow;
-    Picture1->drawLine(static_cast<float>(r.iBest + 0.5), 0, static_cast<float>(r.iBest + 0.5), 1,
-                       colour::lightRed);
-    Picture1->drawLine(static_cast<float>(r.iWorst + 0.5), 0, static_cast<float>(r.iWorst + 0.5), 1,
-                       colour::lightRed);
-    Picture1->drawLine(0, static_cast<float>(1 - rBest), static_cast<float>(cellsInWindow),
-                       static_cast<float>(1 - rBest), colour::green);
-    Picture1->drawLine(0, static_cast<float>(1 - rWorst), static_cast<float>(cellsInWindow),
-                       static_cast<float>(1 - rWorst), colour::green);
-    Picture1->plot(0.5f, static_cast<float>(1 - r.counts[0] / cellsInWindow));
+    Picture1->drawLine(g.x(r.iBest), 0, g.x(r.iBest), 1, colour::lightRed);
+    Picture1->drawLine(g.x(r.iWorst), 0, g.x(r.iWorst), 1, colour::lightRed);
+    Picture1->drawLine(0, g.y(r.best), g.width(), g.y(r.best), colour::green);
+    Picture1->drawLine(0, g.y(r.worst), g.width(), g.y(r.worst), colour::green);
+    Picture1->plot(g.x(0), g.y(r.counts[0]));
     for (int i = 1; i <= width; ++i)
-        Picture1->lineTo(
-            static_cast<float>(i + 0.5),
-            static_cast<float>(1 - r.counts[static_cast<std::size_t>(i)] / cellsInWindow));
+        Picture1->lineTo(g.x(i), g.y(r.counts[static_cast<std::size_t>(i)]));
 
     setText5(autoReport(r, width, halfWidth));
     if (zufallsvergleich) compareAutocorrelation(r.counts);

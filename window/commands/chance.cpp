@@ -31,13 +31,15 @@ void Form1::endReportWith(const ChanceP& c) {
 
 void Form1::compareRuns(const RunTable& observed) {
     const Share share = stretchShare(cells, start, breite);
-    drawChance(histogramMarks(expectedRuns(share.cells, share.p()), maxLength, topCount));
+    drawChance(histogramMarks(expectedRuns(share.cells, share.p()),
+                              histogramGeometry(maxLength, topCount)));
     endReportWith(runsChanceP(observed, share));
 }
 
 void Form1::compareChanges(const RunTable& observed) {
     const Share share = stretchShare(cells, start, breite);
-    drawChance(histogramMarks(expectedChanges(share.cells, share.p()), maxLength, topCount));
+    drawChance(histogramMarks(expectedChanges(share.cells, share.p()),
+                              histogramGeometry(maxLength, topCount)));
     endReportWith(changesChanceP(observed, share));
 }
 
@@ -50,13 +52,13 @@ void Form1::compareTemperature(const TextTemperature& t) {
 
 void Form1::compareAutocorrelation(const std::vector<std::int16_t>& counts) {
     const AutoChance chance = autoChance(cells, start, breite, counts);
-    drawChance(autoMarks(chance, breite));
+    drawChance(autoMarks(chance, AutoGeometry::ofWindow(breite)));
     endReportWith({chance.p, chance.silence});
 }
 
 void Form1::compareMuster(const PatternWant& want, const PatternCounts& counts) {
     const PatternChance chance = patternChance(cells, want, counts);
-    drawChance(patternMarks(chance, want.fixedCount, patternChartHalf(want.fixedCount)));
+    drawChance(patternMarks(chance, want.fixedCount, patternGeometry(want.fixedCount)));
     endReportWith({chance.p, chance.silence});
 }
 

@@ -11,9 +11,9 @@ void Form1::muszeig() {
     const PatternWant p = patternWant(muster);
     const int n = p.fixedCount;
     // A pattern without fixed characters still gets a chart with its zero line in the middle;
-    // topCount follows the chart so the readout reads 0 along that line.
-    const int half = patternChartHalf(n);
-    topCount = static_cast<float>(half + 0.5);
+    // topCount keeps the chart's readout height, so the readout reads 0 along that line.
+    const PatternGeometry g = patternGeometry(n);
+    topCount = g.readoutTop();
 
     Picture2->show();
     // The scores come from the packed kernel at once; the progress box still counts through
@@ -25,14 +25,12 @@ void Form1::muszeig() {
     }
     Picture2->hide();
 
-    Picture1->setScale(static_cast<float>(ringLength), static_cast<float>(2 * half));
+    Picture1->setScale(g.width(), g.height());
     Picture1->clear();
-    Picture1->drawLine(0, static_cast<float>(half), static_cast<float>(ringLength),
-                       static_cast<float>(half), colour::lightRed);
+    Picture1->drawLine(0, g.y(0), g.width(), g.y(0), colour::lightRed);
     for (int s = 1; s <= ringLength; ++s) {
-        const int height = half - score[static_cast<std::size_t>(s)];
-        Picture1->drawLine(static_cast<float>(s - 0.5), static_cast<float>(height - 0.2),
-                           static_cast<float>(s - 0.5), static_cast<float>(height + 0.2));
+        const int sc = score[static_cast<std::size_t>(s)];
+        Picture1->drawLine(g.x(s), g.tickTop(sc), g.x(s), g.tickBottom(sc));
     }
 
     const PatternCounts counts = patternCounts(score, n);

@@ -70,7 +70,7 @@ int Form1::chosenWidthAt(float X) const {
 }
 
 int Form1::lagWidth(float X) const {
-    return widthFromLag(X, halfWidth);
+    return widthFromLag(X, AutoGeometry{breite + 1, static_cast<int>(halfWidth)});
 }
 
 void Form1::showRasterAt(int w) {
