@@ -17,9 +17,9 @@ const char* kindOf(std::int16_t symbol) {
 }
 
 // The stretch lies inside the sequence; a last cell beyond it counts up to the last cell.
-bool stretchInside(int start, int& breite) {
+bool stretchInside(int start, int& last) {
     if (start < 0 || start > lastCell) return false;
-    breite = std::min(breite, lastCell);
+    last = std::min(last, lastCell);
     return true;
 }
 
@@ -36,15 +36,15 @@ void record(RunStats& s, int length, int symbol) {
 
 } // namespace
 
-RunStats countRuns(const Cells& cells, int start, int breite, std::int16_t topLength,
+RunStats countRuns(const Cells& cells, int start, int last, std::int16_t topLength,
                    std::int16_t topSymbol) {
     RunStats s;
     s.topLength = topLength;
     s.topSymbol = topSymbol;
-    if (!stretchInside(start, breite)) return s;
+    if (!stretchInside(start, last)) return s;
     std::uint8_t prev = cells[static_cast<std::size_t>(start)];
     int len = 1;
-    for (int i = start + 1; i <= breite; ++i) {
+    for (int i = start + 1; i <= last; ++i) {
         const std::uint8_t c = cells[static_cast<std::size_t>(i)];
         if (c == prev) {
             if (++len > longestCounted) {
@@ -62,18 +62,18 @@ RunStats countRuns(const Cells& cells, int start, int breite, std::int16_t topLe
     return s;
 }
 
-RunStats scanChanges(const Cells& cells, int start, int breite, std::int16_t topLength,
+RunStats scanChanges(const Cells& cells, int start, int last, std::int16_t topLength,
                      std::int16_t topSymbol) {
     RunStats s;
     s.topLength = topLength;
     s.topSymbol = topSymbol;
-    if (!stretchInside(start, breite)) return s;
+    if (!stretchInside(start, last)) return s;
     std::uint8_t prev = cells[static_cast<std::size_t>(start)];
     // distance[1] counts for the next "1->0" change, distance[0] for the next "0->1".
     int distance[2] = {1, 1};
     // Only the kind that can come first advances until the first change.
     bool armed[2] = {prev != codeOne, prev == codeOne};
-    for (int i = start + 1; i <= breite; ++i) {
+    for (int i = start + 1; i <= last; ++i) {
         const std::uint8_t c = cells[static_cast<std::size_t>(i)];
         if (c == prev) {
             for (int k = 1; k >= 0; --k) {

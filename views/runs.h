@@ -23,17 +23,17 @@ struct RunStats {
 // Runs and distances longer than this are counted at this length.
 inline constexpr int longestCounted = 500;
 
-// Counts the closed runs of `cells` from `start` to `breite` (both inclusive) by symbol
+// Counts the closed runs of `cells` from `start` to `last` (both inclusive) by symbol
 // (column 1 ones, column 0 zeros) and length; row 0 holds the weights. The run still open
-// at `breite` is not counted. `topLength` and `topSymbol` are the values of the previous
+// at `last` is not counted. `topLength` and `topSymbol` are the values of the previous
 // count: they stay when no run closes.
-RunStats countRuns(const Cells& cells, int start, int breite, std::int16_t topLength,
+RunStats countRuns(const Cells& cells, int start, int last, std::int16_t topLength,
                    std::int16_t topSymbol);
 
-// Records, for every change from `start` to `breite`, the distance back to the previous
+// Records, for every change from `start` to `last`, the distance back to the previous
 // change of its kind (column 1 "1->0", column 0 "0->1"); row 0 holds the number of changes
 // of each kind. `topLength` and `topSymbol` stay when no change is recorded.
-RunStats scanChanges(const Cells& cells, int start, int breite, std::int16_t topLength,
+RunStats scanChanges(const Cells& cells, int start, int last, std::int16_t topLength,
                      std::int16_t topSymbol);
 
 // A filled box of a chart in user units; without a colour it takes the canvas's drawing

@@ -245,7 +245,7 @@ class Form1 : public QMainWindow {
     void compareChanges(const RunTable& observed);
     void compareTemperature(const TextTemperature& t);
     void compareAutocorrelation(const std::vector<std::int16_t>& counts);
-    void compareMuster(const PatternWant& want, const PatternCounts& counts);
+    void comparePattern(const PatternWant& want, const PatternCounts& counts);
     void compareWidths(const WidthChartScale& scale);
 
     // ---- the picture view, its export and its copy (window/commands/picture.cpp) ----

@@ -56,7 +56,7 @@ void Form1::compareAutocorrelation(const std::vector<std::int16_t>& counts) {
     endReportWith({chance.p, chance.silence});
 }
 
-void Form1::compareMuster(const PatternWant& want, const PatternCounts& counts) {
+void Form1::comparePattern(const PatternWant& want, const PatternCounts& counts) {
     const PatternChance chance = patternChance(cells, want, counts);
     drawChance(patternMarks(chance, want.fixedCount, patternGeometry(want.fixedCount)));
     endReportWith({chance.p, chance.silence});

@@ -35,7 +35,7 @@ void Form1::muszeig() {
 
     const PatternCounts counts = patternCounts(score, n);
     setText5(patternReport(muster, counts));
-    if (zufallsvergleich) compareMuster(p, counts);
+    if (zufallsvergleich) comparePattern(p, counts);
 }
 
 void Form1::Muster() {
