@@ -8,20 +8,6 @@
 #include <cstddef>
 #include <utility>
 
-namespace {
-
-int windowCellOf(int k) {
-    return k > ringLength ? k - ringLength : k;
-}
-
-int ringCell(int m) {
-    if (m > ringLength) m -= ringLength;
-    if (m < 0) m += ringLength;
-    return m;
-}
-
-} // namespace
-
 AutoChance autoChance(const Cells& cells, int start, int breite,
                       const std::vector<std::int16_t>& counts) {
     AutoChance c;
@@ -48,7 +34,7 @@ AutoChance autoChance(const Cells& cells, int start, int breite,
     std::vector<int> inWindow(cellCount, 0);
     int ones = 0;
     for (int k = start; k <= end; ++k) {
-        const int cell = windowCellOf(k);
+        const int cell = windowCell(k);
         inWindow[static_cast<std::size_t>(cell)] = 1;
         ones += cells[static_cast<std::size_t>(cell)] == codeOne;
     }
@@ -59,7 +45,7 @@ AutoChance autoChance(const Cells& cells, int start, int breite,
     const auto span = static_cast<std::size_t>(high - low + 1);
     std::vector<int> onesBefore(span + 1, 0), windowBefore(span + 1, 0);
     for (std::size_t t = 0; t < span; ++t) {
-        const auto cell = static_cast<std::size_t>(ringCell(static_cast<int>(t) + low));
+        const auto cell = static_cast<std::size_t>(shiftedCell(static_cast<int>(t) + low));
         onesBefore[t + 1] = onesBefore[t] + (cells[cell] == codeOne);
         windowBefore[t + 1] = windowBefore[t] + inWindow[cell];
     }
@@ -104,9 +90,10 @@ AutoChance autoChance(const Cells& cells, int start, int breite,
             // the count, made of pairs counted twice, is left out of the test.
             int twice = 0;
             for (int w = start; w <= end; ++w) {
-                const int cell = windowCellOf(w);
-                const int other = ringCell(cell + lag);
-                twice += inWindow[static_cast<std::size_t>(other)] && ringCell(other + lag) == cell;
+                const int cell = windowCell(w);
+                const int other = shiftedCell(cell + lag);
+                twice +=
+                    inWindow[static_cast<std::size_t>(other)] && shiftedCell(other + lag) == cell;
             }
             variance *= 1 + twice / N;
             if (twice > 0) tested[k] = 0;

@@ -12,18 +12,6 @@ using namespace bitpack;
 
 namespace {
 
-// A window's cell past 4000 goes on round the ring, as a shifted cell does.
-int windowCell(int k) {
-    return k > ringLength ? k - ringLength : k;
-}
-
-// The ring step: one step either way, so 0 and 4000 both stay.
-int shiftedCell(int m) {
-    if (m > ringLength) m -= ringLength;
-    if (m < 0) m += ringLength;
-    return m;
-}
-
 // ---- straight pieces of the window against the shifted ring ----
 
 // The shifted cells m = k + lag lie in -2000 .. 6000 for every window and lag the panel

@@ -10,6 +10,19 @@
 // The autocorrelation reads the sequence as a ring of 4000 places: a cell index above 4000
 // drops by 4000 and one below 0 rises by 4000, so cells 0 and 4000 can both be reached.
 
+// The ring of cells 1 .. 4000 that the correlations go round: a window's cell past 4000 goes
+// on from cell 1, as a shifted cell does.
+inline int windowCell(int k) {
+    return k > ringLength ? k - ringLength : k;
+}
+
+// The ring step: one step either way, so 0 and 4000 both stay.
+inline int shiftedCell(int m) {
+    if (m > ringLength) m -= ringLength;
+    if (m < 0) m += ringLength;
+    return m;
+}
+
 // The half window: lag i - halfWidth belongs to index i of the counts.
 int autoHalfWidth(int breite);
 

@@ -1,5 +1,6 @@
 #include "views/widthchance.h"
 
+#include "core/bitpack.h"
 #include "views/widths.h"
 
 #include <algorithm>
@@ -17,10 +18,9 @@ namespace {
 // past cell 4000 never counts.
 std::vector<int> rarePairs(const Cells& cells, int start, bool onesRare) {
     const int n = cellCount - start;
-    std::vector<std::uint64_t> bits(static_cast<std::size_t>(n / 64 + 4), 0);
-    for (int j = 0; j < n; ++j)
-        if ((cells[static_cast<std::size_t>(start + j)] == codeOne) == onesRare)
-            bits[static_cast<std::size_t>(j / 64)] |= std::uint64_t{1} << (j % 64);
+    // The rare symbol's cells, one bit each, with spare words for the shifted reads below.
+    std::vector<bitpack::Word> bits(static_cast<std::size_t>(n / 64 + 4), 0);
+    bitpack::packEquals(cells.data() + start, n, onesRare ? codeOne : codeZero, bits);
     std::vector<int> meet(static_cast<std::size_t>(widestWidth + 1), 0);
     for (int w = narrowestWidth; w <= widestWidth && w < n; ++w) {
         const auto skip = static_cast<std::size_t>(w / 64);

@@ -34,11 +34,13 @@ inline Cells message() {
 // run of random sequences goes on from one generator); the rest of the sequence holds zeros,
 // where a view that does not reach it cannot see it.
 inline Cells randomCells(std::mt19937_64& gen, double share, int count = cellCount) {
-    const auto below = static_cast<std::uint64_t>(share * 18446744073709551616.0);
+    // A share of 1 would be 2^64, one more than a draw can hold: every cell is then a one.
+    const bool all = share >= 1;
+    const auto below = all ? 0 : static_cast<std::uint64_t>(share * 18446744073709551616.0);
     Cells c{};
     c.fill(codeZero);
     for (int i = 0; i < count; ++i)
-        c[static_cast<std::size_t>(i)] = gen() < below ? codeOne : codeZero;
+        c[static_cast<std::size_t>(i)] = all || gen() < below ? codeOne : codeZero;
     return c;
 }
 
