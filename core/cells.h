@@ -12,6 +12,13 @@ inline constexpr std::uint8_t codeZero = 198;
 
 using Cells = std::array<std::uint8_t, cellCount>;
 
+// How many of the n codes from `codes` on hold a one.
+inline int countOnes(const std::uint8_t* codes, int n) {
+    int ones = 0;
+    for (int k = 0; k < n; ++k) ones += codes[k] == codeOne;
+    return ones;
+}
+
 // The correlation views and the pattern grammar count on a ring of 4000 places, one fewer
 // than there are cells.
 inline constexpr int ringLength = cellCount - 1;

@@ -115,8 +115,7 @@ PatternChance patternChance(const Cells& cells, const PatternWant& want,
         c.silence = Silence::noFixed;
         return c;
     }
-    int ones = 0;
-    for (int i = 1; i <= ringLength; ++i) ones += cells[static_cast<std::size_t>(i)] == codeOne;
+    const int ones = countOnes(cells.data() + 1, ringLength); // the ring: cells 1 .. 4000
     const double p = static_cast<double>(ones) / ringLength;
     const double q = 1 - p;
 

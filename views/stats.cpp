@@ -243,7 +243,7 @@ Share stretchShare(const Cells& cells, int start, int breite) {
     breite = std::min(breite, lastCell);
     if (start < 0 || start > breite) return s;
     s.cells = breite - start + 1;
-    for (int i = start; i <= breite; ++i) s.ones += cells[static_cast<std::size_t>(i)] == codeOne;
+    s.ones = countOnes(cells.data() + start, s.cells);
     return s;
 }
 

@@ -127,8 +127,7 @@ WidthChance widthChance(const Cells& cells, int start) {
     WidthChance c;
     start = std::clamp(start, 0, lastCell);
     const int n = cellCount - start;
-    int ones = 0;
-    for (int k = start; k <= lastCell; ++k) ones += cells[static_cast<std::size_t>(k)] == codeOne;
+    const int ones = countOnes(cells.data() + start, n);
     const bool onesRare = 2 * ones <= n;
     const int rare = onesRare ? ones : n - ones;
     if (n < 2 * narrowestWidth) {

@@ -587,7 +587,7 @@ WidthScan scanWidths(const std::vector<std::uint8_t>& codes, long long start, Wi
     scan.start = start;
     scan.cellCount = static_cast<int>(std::min<std::size_t>(codes.size(), mostScanned));
     const int n = scan.cellCount;
-    for (int k = 0; k < n; ++k) scan.ones += codes[static_cast<std::size_t>(k)] == codeOne;
+    scan.ones = countOnes(codes.data(), n);
     scan.onesShare = n > 0 ? static_cast<double>(scan.ones) / n : 0;
     const int widest = std::max(widestWidth, widestFor(n));
     const int lastLag = widest + 2;
