@@ -73,9 +73,10 @@ std::string widthReport(const WidthScan& scan) {
             const WidthScore& g = scan.at(w);
             if (g.twoLines && (!top || g.share > top->share)) top = &g;
         }
+        // No width stands out, so none is named, not even as the likeliest: the report says
+        // only how far the best agreement stays from chance.
         line(none);
-        line("Am ehesten Breite" + numText(top->width) + ":" + percent(top->share) +
-             " % gleich der Zelle darüber,");
+        line("Höchstens" + percent(top->share) + " % gleichen der Zelle darüber,");
         line("zufällig wären es" + percent(top->expectation) + " %.");
         scanned();
         return r;

@@ -181,16 +181,17 @@ const ViewRow rows[] = {
      .clickWidth = &Form1::chosenWidthAt,
      .helpHeading = "Breite suchen (Suche › Breite suchen)",
      .helpText =
-         "Die Kurve zeigt für jede Breite von 2 bis 150, welcher Anteil der Zellen ab „Start =“ "
-         "der "
-         "Zelle eine Zeile darüber gleicht; die grüne Linie zeigt, was eine Zufallsfolge mit "
-         "demselben Anteil an Einsen ergäbe. Breiten, bei denen sich die Folge zu Zeilen ordnet, "
-         "sind senkrecht markiert, die auffälligste in Magenta, und der Bericht nennt sie mit "
-         "ihren "
-         "Vielfachen. Unter dem Zeiger stehen die Breite und ihr Anteil. Ein Klick in das Diagramm "
-         "wählt die Breite unter dem Zeiger (eine markierte Breite in der Nähe hat Vorrang) und "
-         "zeigt die Folge als Raster in dieser Breite; ein Klick auf die Kurve der Autokorrelation "
-         "tut dasselbe für die Verschiebung unter dem Zeiger."},
+         "Die Kurve zeigt für jede Breite von 2 bis zur breitesten, die noch acht Zeilen lässt "
+         "(höchstens 4096), welcher Anteil der Zellen ab „Start =“ der Zelle eine Zeile darüber "
+         "gleicht: bis 150 eine Einheit je Breite, dahinter enger. Die grüne Linie zeigt, was eine "
+         "Zufallsfolge mit demselben Anteil an Einsen ergäbe. Breiten, bei denen sich die Folge zu "
+         "Zeilen ordnet, sind senkrecht markiert, die auffälligste in Magenta, und der Bericht "
+         "nennt sie mit ihren Vielfachen. Bei einer importierten Datei wird die Datei selbst ab "
+         "der Stelle der Folge durchsucht, bis zu 2 Millionen Zeichen. Unter dem Zeiger stehen die "
+         "Breite und ihr Anteil. Ein Klick in das Diagramm wählt die Breite unter dem Zeiger (eine "
+         "markierte Breite in der Nähe hat Vorrang) und zeigt die Folge als Raster in dieser "
+         "Breite, über 150 als Bild; ein Klick auf die Kurve der Autokorrelation tut dasselbe für "
+         "die Verschiebung unter dem Zeiger."},
 };
 
 } // namespace

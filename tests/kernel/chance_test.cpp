@@ -625,7 +625,7 @@ class ChanceTest : public QObject {
         c[lastCell] = codeOne;
         const std::string report = widthReport(scanWidths(c, 0));
         QVERIFY2(report.find(" 100 %") == std::string::npos, report.c_str());
-        QVERIFY2(report.find(": 99.97 % gleich") != std::string::npos, report.c_str());
+        QVERIFY2(report.find("Höchstens 99.97 % gleichen") != std::string::npos, report.c_str());
         QVERIFY2(report.find("zufällig wären es 99.95 %.") != std::string::npos, report.c_str());
     }
 

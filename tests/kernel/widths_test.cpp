@@ -442,7 +442,8 @@ void WidthsTest::edges_data() {
     QTest::newRow("two lines of 2 left")
         << four << 3997 << static_cast<int>(WidthVerdict::noneStands)
         << std::string("Keine Breite f\xC3\xA4llt auf.\r\n"
-                       "Am ehesten Breite 2: 50 % gleich der Zelle dar\xC3\xBC"
+                       "H\xC3\xB6"
+                       "chstens 50 % gleichen der Zelle dar\xC3\xBC"
                        "ber,\r\n"
                        "zuf\xC3\xA4llig w\xC3\xA4ren es 62.5 %.");
     QTest::newRow("three cells left")
