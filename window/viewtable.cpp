@@ -142,7 +142,10 @@ const ViewRow rows[] = {
          "Dunkel, „Kopfüber“ stellt die letzte Zeile nach oben, wie BMP-Dateien ihre Zeilen "
          "ablegen. Unter dem Zeiger stehen Zeile (Z) und Spalte (S), von 1 an gezählt, und die "
          "Nummer des Symbols, wie „Start =“ sie zählt. Ein Klick auf eine Zelle macht sie zum "
-         "Start. Datei › Speichern › Bild als PNG ... speichert genau die Zellen, jede so groß wie "
+         "Start. Bei einer importierten Datei zeigt das Bild die Datei selbst: die 4001 Symbole "
+         "der anderen Ansichten sind eingerahmt, Blättern und Klicken verschieben die Stelle in "
+         "der Datei. Datei › Speichern › Bild als PNG ... speichert genau die Zellen, jede so groß "
+         "wie "
          "gezeigt; in den anderen Ansichten das Diagramm. Strg+C legt das Bild in die "
          "Zwischenablage, wenn der Kasten die Tastatur hat."},
     // The pattern view is redrawn only by a new search, never by a refresh.
