@@ -644,6 +644,15 @@ class ChanceTest : public QObject {
         two.fill(codeZero);
         two[100] = two[150] = codeOne;
         const char* noRun = "Kein Lauf ist abgeschlossen, es gibt nichts zu vergleichen.";
+        // The search of a pattern with n fixed characters over the two ones, compared.
+        auto searchOfTwo = [](std::string muster, int n) {
+            return std::function<ChanceP()>([muster, n] {
+                const PatternWant want = patternWant(muster);
+                const PatternChance m =
+                    patternChance(two, want, patternCounts(patternScores(two, want), n));
+                return ChanceP{m.p, m.silence};
+            });
+        };
         row(
             "Lauflänge, empty stretch", [] { return runsChanceP(RunTable{}, Share{}); },
             Silence::noRun, noRun);
@@ -686,37 +695,15 @@ class ChanceTest : public QObject {
                 return ChanceP{m.p, m.silence};
             },
             Silence::noFixed, "Ohne festes Zeichen gibt es nichts zu vergleichen.");
-        row(
-            "Muster of one fixed character",
-            [] {
-                const PatternWant want = patternWant("*1*");
-                const PatternChance m =
-                    patternChance(two, want, patternCounts(patternScores(two, want), 1));
-                return ChanceP{m.p, m.silence};
-            },
-            Silence::oneFixed,
+        row("Muster of one fixed character", searchOfTwo("*1*", 1), Silence::oneFixed,
             "Ein einzelnes festes Zeichen passt so oft, wie sein Symbol vorkommt; es gibt nichts "
             "zu vergleichen.");
-        row(
-            "Muster of two characters on one cell",
-            [] {
-                const PatternWant want = patternWant("0" + std::string(3999, '*') + "0");
-                const PatternChance m =
-                    patternChance(two, want, patternCounts(patternScores(two, want), 2));
-                return ChanceP{m.p, m.silence};
-            },
-            Silence::oneFixed,
+        row("Muster of two characters on one cell",
+            searchOfTwo("0" + std::string(3999, '*') + "0", 2), Silence::oneFixed,
             "Ein einzelnes festes Zeichen passt so oft, wie sein Symbol vorkommt; es gibt nichts "
             "zu vergleichen.");
-        row(
-            "Muster wanting 1 and 0 on one cell",
-            [] {
-                const PatternWant want = patternWant("1" + std::string(3999, '*') + "0");
-                const PatternChance m =
-                    patternChance(two, want, patternCounts(patternScores(two, want), 2));
-                return ChanceP{m.p, m.silence};
-            },
-            Silence::torn,
+        row("Muster wanting 1 and 0 on one cell",
+            searchOfTwo("1" + std::string(3999, '*') + "0", 2), Silence::torn,
             "Das Muster verlangt auf einer Zelle 1 und 0, es gibt nichts zu vergleichen.");
         row(
             "Breite suchen, one symbol",

@@ -14,6 +14,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace fixture {
@@ -23,6 +24,30 @@ inline void writeAll(const QString& name, const QByteArray& bytes) {
     QFile file(name);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The cells as the data file writes them: "1" for a one, "0" for a zero.
+inline QByteArray ones(const Cells& cells) {
+    QByteArray s;
+    for (auto c : cells) s += c == codeOne ? '1' : '0';
+    return s;
+}
+
+// The report the run view gives for these cells, from a window of its own.
+inline std::string runReport(const Cells& cells) {
+    Form1 g;
+    g.cells = cells;
+    g.Lauflänge();
+    return g.text5();
+}
+
+// Bytes read by this process so far, where the system counts them.
+inline std::optional<long long> bytesRead() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) return std::nullopt;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
+    return std::nullopt;
 }
 
 // Triggers the menu action of that objectName, as a click on the menu item does.

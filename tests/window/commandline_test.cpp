@@ -13,6 +13,8 @@
 
 using fixture::script;
 
+using fixture::ones;
+
 namespace {
 
 // Written under the bytes of the name, as the file system spells it; Qt would spell a name
@@ -50,12 +52,6 @@ QList<QByteArray> forQt(CommandLine& c) {
 }
 
 // The sequence as the data file writes it.
-QByteArray ones(const Cells& cells) {
-    QByteArray s;
-    for (auto c : cells) s += c == codeOne ? '1' : '0';
-    return s;
-}
-
 } // namespace
 
 class CommandLineTest : public QObject {

@@ -34,15 +34,12 @@
 
 using fixture::script;
 
+using fixture::bytesRead;
+using fixture::ones;
+using fixture::runReport;
 using fixture::writeAll;
 
 namespace {
-
-QByteArray ones(const Cells& cells) {
-    QByteArray s;
-    for (auto c : cells) s += c == codeOne ? '1' : '0';
-    return s;
-}
 
 QByteArray repeated(const QByteArray& period) {
     QByteArray s;
@@ -62,23 +59,6 @@ struct Snapshot {
           raster(f.zeigstrText()), start(f.start), breite(f.breite), fileName(f.fileName) {}
     bool operator==(const Snapshot&) const = default;
 };
-
-// The report the run view gives for these cells, from a window of its own.
-std::string runReport(const Cells& cells) {
-    Form1 g;
-    g.cells = cells;
-    g.Lauflänge();
-    return g.text5();
-}
-
-// Bytes read by this process so far, where the system counts them.
-std::optional<long long> bytesRead() {
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly)) return std::nullopt;
-    for (const QByteArray& line : io.readAll().split('\n'))
-        if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
-    return std::nullopt;
-}
 
 QMimeData* fileDrag(const QString& name) {
     auto* data = new QMimeData;

@@ -26,15 +26,12 @@
 
 using fixture::script;
 
+using fixture::bytesRead;
+using fixture::ones;
+using fixture::runReport;
 using fixture::writeAll;
 
 namespace {
-
-QByteArray ones(const Cells& cells) {
-    QByteArray s;
-    for (auto c : cells) s += c == codeOne ? '1' : '0';
-    return s;
-}
 
 // 2000 bytes that differ from byte to byte and are not mirror images of themselves.
 QByteArray someBytes(int n = 2000) {
@@ -49,23 +46,6 @@ QByteArray bitsOf(const QByteArray& bytes, bool lowFirst) {
         for (int b = 0; b < 8; ++b)
             s += (static_cast<unsigned char>(c) >> (lowFirst ? b : 7 - b)) & 1 ? '1' : '0';
     return s;
-}
-
-// The report the run view gives for these cells, from a window of its own.
-std::string runReport(const Cells& cells) {
-    Form1 g;
-    g.cells = cells;
-    g.Lauflänge();
-    return g.text5();
-}
-
-// Bytes read by this process so far, where the system counts them.
-std::optional<long long> bytesRead() {
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly)) return std::nullopt;
-    for (const QByteArray& line : io.readAll().split('\n'))
-        if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
-    return std::nullopt;
 }
 
 QList<QAction*> walkItems(const Form1& f) {
