@@ -130,10 +130,9 @@ ReportRequest parseCommandLine(const std::vector<std::string>& args,
         if (option->takesValue && !attached && i + 1 == args.size())
             return wrong(std::string(name) + " braucht einen Wert.");
         // "--start=5" and "--start 5" alike.
-        const std::string_view value =
-            !option->takesValue ? std::string_view()
-            : attached          ? arg.substr(name.size() + 1)
-                                : std::string_view(args[++i]);
+        const std::string_view value = !option->takesValue ? std::string_view()
+                                       : attached          ? arg.substr(name.size() + 1)
+                                                           : std::string_view(args[++i]);
 
         if (name == "--help") {
             r.kind = ReportRequest::help;
@@ -157,8 +156,8 @@ ReportRequest parseCommandLine(const std::vector<std::string>& args,
             long long n = 0;
             const NumberFault fault = readNumber(value, n);
             if (fault == NumberFault::notANumber)
-                return wrong(std::string(name) + " braucht eine ganze Zahl, nicht " +
-                             shown(value) + ".");
+                return wrong(std::string(name) + " braucht eine ganze Zahl, nicht " + shown(value) +
+                             ".");
             if (fault == NumberFault::tooLarge)
                 return wrong(std::string(name) + ": " + shown(value) +
                              " ist für eine ganze Zahl zu groß.");

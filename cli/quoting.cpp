@@ -32,7 +32,9 @@ std::size_t utf8Length(std::string_view s) {
 }
 
 char32_t codePoint(std::string_view c) {
-    const auto b = [&c](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(c[i])); };
+    const auto b = [&c](std::size_t i) {
+        return static_cast<char32_t>(static_cast<unsigned char>(c[i]));
+    };
     switch (c.size()) {
     case 1:
         return b(0);
@@ -86,7 +88,8 @@ std::string quotedForTerminal(std::string_view bytes) {
     bool asItIs = !bytes.empty();
     for (std::string_view rest = bytes; !rest.empty() && asItIs;) {
         const std::size_t n = utf8Length(rest);
-        asItIs = n > 0 && plain(codePoint(rest.substr(0, n))) && !steers(codePoint(rest.substr(0, n)));
+        asItIs =
+            n > 0 && plain(codePoint(rest.substr(0, n))) && !steers(codePoint(rest.substr(0, n)));
         rest.remove_prefix(n == 0 ? 1 : n);
     }
     if (asItIs) return std::string(bytes);

@@ -170,8 +170,8 @@ StandardInputCopy::StandardInputCopy() {
     // Some file systems tell of a full disk only when the file is closed.
     if (::close(fd) != 0 && writeError == 0) writeError = errno;
     if (readError != 0)
-        problem_ = "Die Standardeingabe kann nicht gelesen werden (" + systemReason(readError) +
-                   ").";
+        problem_ =
+            "Die Standardeingabe kann nicht gelesen werden (" + systemReason(readError) + ").";
     else if (writeError != 0)
         problem_ = notKept(writeError);
 }
@@ -251,8 +251,7 @@ StandardOutput::StandardOutput() = default;
 void StandardOutput::write(std::string_view text) {
     if (error_ != 0) return;
     errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-        std::fflush(stdout) != 0)
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
         error_ = errno != 0 ? errno : EIO;
 }
 
