@@ -172,8 +172,8 @@ std::string reportHelp() {
         "  --chance          mit Zufallsvergleich     strukton --report=temp --chance a.bin\n"
         "  --from=N          ab welchem Zeichen einer längeren Datei (auch 0x...)\n"
         "                                            strukton --report=brei --from=8000 a.bin\n"
-        "  --lsb-first       jedes Byte mit dem niedrigsten Bit zuerst, wie „Niedrigstes Bit\n"
-        "                    zuerst“                  strukton --report=lauf --lsb-first a.bin\n"
+        "  --lsb-first       jedes Byte mit dem niedrigsten Bit zuerst (wie im Fenster)\n"
+        "                                            strukton --report=lauf --lsb-first a.bin\n"
         "  --json            eine JSON-Zeile je Datei strukton --report=brei --json *.pbm\n"
         "  --                was folgt, ist immer eine Datei, auch „-“\n"
         "  --help            diese Hilfe\n"
@@ -183,8 +183,9 @@ std::string reportHelp() {
         "Werte außerhalb des Bereichs eines Schiebers werden wie dort auf den Bereich\n"
         "gesetzt. Bei mehreren Dateien steht vor jedem Bericht „==> DATEI <==“ und nach\n"
         "ihm eine Leerzeile. Eine Datei, die nicht gelesen werden kann, wird mit der\n"
-        "Meldung des Fensters übergangen; der Rückgabewert ist dann 1, bei falschen\n"
-        "Optionen 2.\n");
+        "Meldung des Fensters übergangen; der Rückgabewert ist dann 1, ebenso wenn die\n"
+        "Ausgabe nicht geschrieben werden kann, bei falschen Optionen 2. Ein Name mit\n"
+        "Steuerzeichen steht in Anführungszeichen, so wie eine Shell ihn liest.\n");
     return text;
 }
 
