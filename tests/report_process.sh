@@ -28,9 +28,10 @@ expect() {
 clean() {
     [ -z "$(ls -A tmp)" ] || fail "$1: left in the temporary folder: $(ls -A tmp)"
 }
-# The program with neither a display nor a platform in its environment.
+# The program with neither a display nor a platform in its environment; a window that
+# opens after all is ended after a minute.
 bare() {
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM TMPDIR="$work/tmp" "$bin" "$@"
+    timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM TMPDIR="$work/tmp" "$bin" "$@"
 }
 
 # Options the window does not know: the short usage, also where a display is named.
@@ -38,7 +39,7 @@ bare -h 2>err
 status=$?
 expect "-h" 2 "Unbekannte Option „-h“"
 grep -qF "Aufruf:" err || fail "-h: no usage in: $(cat err)"
-QT_QPA_PLATFORM=offscreen "$bin" --frobnicate a.txt 2>err
+QT_QPA_PLATFORM=offscreen timeout 60 "$bin" --frobnicate a.txt 2>err
 status=$?
 expect "--frobnicate with a file" 2 "Unbekannte Option „--frobnicate“"
 
@@ -47,7 +48,7 @@ bare a.txt 2>err
 status=$?
 expect "no display" 2 "--report=ANSICHT"
 [ "$(wc -l <err)" -eq 1 ] || fail "no display: more than one line: $(cat err)"
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711 "$bin" 2>err
+timeout 60 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711 "$bin" 2>err
 status=$?
 expect "a display that is not there" 2 "kann keine Anzeige öffnen"
 
