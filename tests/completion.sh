@@ -25,8 +25,10 @@ check " " "strukton --report=a" --report=auto
 check "$default" "strukton --rep" --report=
 check "$default" "strukton --ch" --chance
 check "$default" "strukton --start=1" ""
+check "$default" "strukton --report l" lauf
+check "$default" "strukton --report  " stru lauf temp wech auto bild must brei
 cd "$(mktemp -d)"
 touch bild.pbm
 check "$default" "strukton --report=brei bi" bild.pbm
-echo "$((7 - fails)) passed, $fails failed"
+echo "$((9 - fails)) passed, $fails failed"
 [ "$fails" -eq 0 ]

@@ -2,7 +2,7 @@
 # Keeps the layers one way. The compiler itself resolves every include of every file (as it
 # would when building), so no spelling gets past: "../window/twips.h", <qglobal.h> and a
 # full path are all seen for what they are.
-# - The kernel folders (core, sources, views, files) reach no Qt header and nothing of the
+# - The kernel folders (core, sources, views, files, cli) reach no Qt header and nothing of the
 #   window, directly or through another header.
 # - The kernel tests, the benchmarks and the fuzz targets reach nothing of the window (the
 #   kernel tests may use Qt's test library).
@@ -13,7 +13,7 @@ set -u
 top=$(cd "${1:-$(dirname "$0")/..}" && pwd) || exit 2
 cxx=${2:-${CXX:-c++}}
 cd "$top" || exit 2
-kernels="core sources views files"
+kernels="core sources views files cli"
 clients="tests/kernel bench fuzz"
 status=0
 edges=""

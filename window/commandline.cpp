@@ -38,6 +38,16 @@ bool takesValue(QByteArray option) {
                        [&option](const char* o) { return option == o; });
 }
 
+// Qt's options that stand alone, and one that carries its value after "=".
+bool qtFlag(QByteArray option) {
+    if (option.startsWith("--")) option.remove(0, 1);
+    static constexpr std::array<const char*, 6> flags = {
+        "-reverse", "-widgetcount", "-nograb", "-dograb", "-sync", "-testability"};
+    return option.startsWith("-qmljsdebugger=") ||
+           std::any_of(flags.begin(), flags.end(),
+                       [&option](const char* o) { return option == o; });
+}
+
 // Whether the name leads to anything in the file system, a dangling link included.
 bool named(const char* arg) {
 #ifdef Q_OS_UNIX
@@ -64,6 +74,9 @@ CommandLine::CommandLine(int argc, char* argv[]) : argc_(argc), argv_(argv) {
             kept_.push_back(i);
         } else {
             qtArgv_.push_back(argv[i]);
+            const bool known = takesValue(arg) || qtFlag(arg);
+            if (!known && unknown_.isEmpty()) unknown_ = arg;
+            if (arg == "-platform" || arg == "--platform") platformGiven_ = true;
             if (takesValue(arg) && i + 1 < argc) qtArgv_.push_back(argv[++i]);
         }
     }
@@ -86,6 +99,25 @@ QStringList CommandLine::files() const {
     QStringList names;
     for (const int i : positions) names << fileNameFromBytes(QByteArray(argv_[i]));
     return names;
+}
+
+bool CommandLine::displayNamed() const {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    return platformGiven_ || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
+QByteArray noDisplayMessage(bool named) {
+    const QByteArray why = named ? "kann keine Anzeige öffnen"
+                                 : "braucht eine Anzeige, doch weder DISPLAY noch "
+                                   "WAYLAND_DISPLAY ist gesetzt";
+    return "strukton: Das Fenster " + why +
+           "; ohne Anzeige druckt strukton --report=ANSICHT DATEI den Bericht einer Ansicht "
+           "(mehr mit strukton --help).\n";
 }
 
 void openFromCommandLine(Form1& f, const QStringList& files) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QStringList>
 
 #include <vector>
@@ -25,13 +26,27 @@ class CommandLine {
     // that is not there).
     QStringList files() const;
 
+    // The first option that is neither Qt's nor the name of anything in the file system, as
+    // given ("-h", "--frobnicate"); empty when there is none.
+    const QByteArray& unknownOption() const { return unknown_; }
+
+    // Whether the window can have a display: one named in the environment or a platform
+    // chosen for Qt. Where the system always has one, always.
+    bool displayNamed() const;
+
   private:
     int argc_;
     char** argv_;
     std::vector<int> kept_;     // positions in argv of the names kept for the program
     std::vector<char*> qtArgv_; // argv[0] and what may be Qt's, then a null pointer
     int qtArgc_ = 0;
+    QByteArray unknown_;
+    bool platformGiven_ = false;
 };
+
+// The one line that tells the window has no display, and points to the report mode:
+// `named` whether one was named in the environment at all.
+QByteArray noDisplayMessage(bool named);
 
 // What the window does with the files of the command line: it opens the first; more are
 // not opened, and one message names them.

@@ -1,3 +1,4 @@
+#include "cli/quoting.h"
 #include "window/commandline.h"
 #include "window/form1.h"
 #include "window/reportmode.h"
@@ -9,12 +10,35 @@
 #include <QScreen>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char* argv[]) {
     // `--report=VIEW`, `--help` and `--version` need no window and no display.
     if (const std::optional<int> status = reportModeMain(argc, argv)) return *status;
     // Sorted before Qt takes its options, so that a file named "-reverse" stays a file.
     CommandLine line(argc, argv);
+    if (!line.unknownOption().isEmpty()) {
+        const std::string given = line.unknownOption().toStdString();
+        std::fputs(reportUsage("Unbekannte Option „" + quotedForTerminal(given) + "“.").c_str(),
+                   stderr);
+        return 2;
+    }
+    // Without a display Qt would end the program with a note of its own and a crash status.
+    if (!line.displayNamed()) {
+        std::fputs(noDisplayMessage(false).constData(), stderr);
+        return 2;
+    }
+    static QtMessageHandler qtNotes = nullptr;
+    qtNotes = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (type != QtFatalMsg) return qtNotes(type, context, text);
+            // A display named but not reached: Qt gives up on its platform.
+            std::fputs(noDisplayMessage(true).constData(), stderr);
+            std::_Exit(2);
+        });
     QApplication app(line.qtArgc(), line.qtArgv());
+    qInstallMessageHandler(qtNotes);
     QApplication::setApplicationName(QStringLiteral("Strukton"));
     QApplication::setApplicationVersion(QStringLiteral(STRUKTON_VERSION));
     // The launcher and the AppStream metadata carry this id: the desktop matches the window by it.

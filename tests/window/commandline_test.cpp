@@ -65,6 +65,10 @@ class CommandLineTest : public QObject {
     void whatQtLeaves();
     void moreThanOneFile();
     void nameNotUtf8();
+    void unknownOption_data();
+    void unknownOption();
+    void displayNamed_data();
+    void displayNamed();
 
   private:
     QTemporaryDir dir_;
@@ -162,6 +166,64 @@ void CommandLineTest::nameNotUtf8() {
     // A message shows such a name readably, with the replacement character for each byte.
     QCOMPARE(shownFileName(line.files().first()), QString("gr\uFFFD\uFFFDe.txt"));
     QCOMPARE(std::remove(raw.constData()), 0); // Qt could not name it to remove it
+}
+
+void CommandLineTest::unknownOption_data() {
+    QTest::addColumn<QList<QByteArray>>("args");
+    QTest::addColumn<QByteArray>("unknown");
+    using L = QList<QByteArray>;
+    QTest::newRow("nothing") << L{} << QByteArray();
+    QTest::newRow("a short option of no one's") << L{"-h"} << QByteArray("-h");
+    QTest::newRow("a long one before a file")
+        << L{"--frobnicate", "a.txt"} << QByteArray("--frobnicate");
+    QTest::newRow("Qt's, with and without a value")
+        << L{"-style", "-h", "--reverse", "-qmljsdebugger=port:1", "a.txt"} << QByteArray();
+    QTest::newRow("a file named like an option") << L{"-reverse"} << QByteArray();
+    QTest::newRow("after --, a name") << L{"--", "-h"} << QByteArray();
+    QTest::newRow("the first of two") << L{"-x", "-y"} << QByteArray("-x");
+}
+
+void CommandLineTest::unknownOption() {
+    QFETCH(QList<QByteArray>, args);
+    QFETCH(QByteArray, unknown);
+    Argv argv(args);
+    CommandLine line(static_cast<int>(argv.strings.size()), argv.pointers.data());
+    QCOMPARE(line.unknownOption(), unknown);
+}
+
+void CommandLineTest::displayNamed_data() {
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QList<QByteArray>>("args");
+    QTest::addColumn<bool>("named");
+    using L = QList<QByteArray>;
+    QTest::newRow("none") << QByteArray() << L{} << false;
+    QTest::newRow("X11") << QByteArray("DISPLAY") << L{} << true;
+    QTest::newRow("Wayland") << QByteArray("WAYLAND_DISPLAY") << L{} << true;
+    QTest::newRow("a platform in the environment") << QByteArray("QT_QPA_PLATFORM") << L{} << true;
+    QTest::newRow("a platform on the command line")
+        << QByteArray() << L{"-platform", "offscreen"} << true;
+    QTest::newRow("a file named -platform") << QByteArray() << L{"--", "-platform"} << false;
+}
+
+void CommandLineTest::displayNamed() {
+    QFETCH(QByteArray, variable);
+    QFETCH(QList<QByteArray>, args);
+    QFETCH(bool, named);
+    const QList<QByteArray> names{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    QList<QByteArray> kept;
+    for (const QByteArray& n : names) kept << qgetenv(n.constData());
+    for (const QByteArray& n : names) qunsetenv(n.constData());
+    if (!variable.isEmpty()) qputenv(variable.constData(), "x");
+    Argv argv(args);
+    CommandLine line(static_cast<int>(argv.strings.size()), argv.pointers.data());
+    const bool got = line.displayNamed();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (kept[i].isEmpty())
+            qunsetenv(names[i].constData());
+        else
+            qputenv(names[i].constData(), kept[i]);
+    }
+    QCOMPARE(got, named);
 }
 
 QTEST_MAIN(CommandLineTest)

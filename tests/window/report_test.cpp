@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <climits>
+#include <cstdio>
 #include <random>
 
 // std::string compared with its text shown on a failure.
@@ -249,6 +251,33 @@ class ReportTest : public QObject {
             << QStringList{"--report=lauf", "--start=1e3", "f"} << "ganze Zahl";
         QTest::newRow("pattern elsewhere")
             << QStringList{"--report=lauf", "--pattern=1", "f"} << "--pattern";
+        QTest::newRow("two signs") << QStringList{"--report=lauf", "--start=--5", "f"}
+                                   << "--start braucht eine ganze Zahl, nicht „--5“";
+        QTest::newRow("a sign after 0x")
+            << QStringList{"--report=lauf", "--from=0x-5", "f"} << "nicht „0x-5“";
+        QTest::newRow("plus and minus")
+            << QStringList{"--report=lauf", "--end=+-5", "f"} << "nicht „+-5“";
+        QTest::newRow("the most negative, negated")
+            << QStringList{"--report=lauf", "--from=--9223372036854775808", "f"} << "ganze Zahl";
+        QTest::newRow("beyond a long long")
+            << QStringList{"--report=lauf", "--start=9223372036854775808", "f"} << "zu groß";
+        QTest::newRow("a start before the file")
+            << QStringList{"--report=lauf", "--from=-1", "f"} << "ab 0";
+        QTest::newRow("a value missing")
+            << QStringList{"--report=lauf", "f", "--end"} << "--end braucht einen Wert";
+        QTest::newRow("a switch with a value")
+            << QStringList{"--report=lauf", "--json=1", "f"} << "--json nimmt keinen Wert";
+        QTest::newRow("a report's option without --report")
+            << QStringList{"--start=3", "f"} << "--report=ANSICHT fehlt";
+        QTest::newRow("pattern without H or L")
+            << QStringList{"--report=must", "--pattern=xyz", "f"} << "kein H und kein L";
+        QTest::newRow("empty pattern")
+            << QStringList{"--report=must", "--pattern=", "f"} << "kein H und kein L";
+        QTest::newRow("pattern too long")
+            << QStringList{"--report=must", "--pattern=3999H5H", "f"} << "4000 Zeichen";
+        QTest::newRow("an option that steers the terminal")
+            << QStringList{"--report=lauf", "--x\x1b]0;y", "f"}
+            << "Unbekannte Option „'--x'$'\\033'']0;y'“";
     }
     void wrongOptions() {
         QFETCH(QStringList, args);
@@ -258,6 +287,107 @@ class ReportTest : public QObject {
         const ReportRequest r = parseReportRequest(a);
         QCOMPARE(r.kind, ReportRequest::usage);
         QVERIFY2(QString::fromStdString(r.problem).contains(problem), r.problem.c_str());
+    }
+
+    // A value may follow its option as the next argument; numbers take every long long;
+    // after "--", "-" is a file of that name.
+    void valuesAndNames() {
+        const ReportRequest r = parseReportRequest(
+            {"--report", "must", "--pattern", "HL", "--start", "-9223372036854775808", "--end",
+             "0x10", "--from", "+5", "a", "-", "--", "-", "--end"});
+        QCOMPARE(r.kind, ReportRequest::report);
+        COMPARE_TEXT(r.options.view, std::string("must"));
+        QCOMPARE(r.options.pattern, std::optional<std::string>("HL"));
+        QCOMPARE(r.options.start, std::optional<long long>(LLONG_MIN));
+        QCOMPARE(r.options.end, std::optional<long long>(16));
+        QCOMPARE(r.options.from, std::optional<long long>(5));
+        QCOMPARE(r.options.files, (std::vector<std::string>{"a", "-", "-", "--end"}));
+        QVERIFY(!r.options.standardInput(0));
+        QVERIFY(r.options.standardInput(1));
+        QVERIFY(!r.options.standardInput(2));
+
+        const Run spaced = inProcess({"--report", "lauf", "--end", "4000", dataFile.toStdString()});
+        QCOMPARE(spaced.status, 0);
+        COMPARE_TEXT(spaced.out, fromWindow(dataFile, "lauf", false, {}, {}, 4000, {}));
+    }
+
+    // The help names every option there is.
+    void helpNamesEveryOption() {
+        const std::string help = reportHelp();
+        for (const ReportOption& o : reportOptionList())
+            QVERIFY2(help.find(std::string(o.name) + (o.takesValue ? "=" : " ")) !=
+                         std::string::npos,
+                     o.name.data());
+    }
+
+    // A name with escape sequences or a line break neither steers the terminal nor forges a
+    // header: it is quoted as a shell reads it, in the header and in messages.
+    void namesForTheTerminal() {
+        const QString odd = dir.filePath(QStringLiteral("odd\x1b]0;x.txt"));
+        const QString forged = dir.filePath(QStringLiteral("f\n==> x <==\nLauf.txt"));
+        writeAll(odd, "0110 1110 0100 0111 1000 1\r\n");
+        writeAll(forged, "0110 1110 0100 0111 1000 1\r\n");
+        const std::string gone = dir.filePath(QStringLiteral("gone\x1b[2J")).toStdString();
+        const std::string path = dir.path().toStdString();
+        const Run r = inProcess({"--report=temp", odd.toStdString(), forged.toStdString(), gone});
+        QCOMPARE(r.status, 1);
+        QVERIFY(r.out.find('\x1b') == std::string::npos);
+        QVERIFY(r.err.find('\x1b') == std::string::npos);
+        QVERIFY(r.out.find("==> '" + path + "/odd'$'\\033'']0;x.txt' <==\n") == 0);
+        QVERIFY(r.out.find("\n==> '" + path + "/f'$'\\n''==> x <=='$'\\n''Lauf.txt' <==\n") !=
+                std::string::npos);
+        int headers = 0;
+        for (const QByteArray& line : QByteArray::fromStdString(r.out).split('\n'))
+            headers += line.startsWith("==> ");
+        QCOMPARE(headers, 2);
+        COMPARE_TEXT(r.err,
+                     "Die Datei '" + path +
+                         "/gone'$'\\033''[2J' wurde nicht importiert.\nEs gibt sie nicht.\n");
+    }
+
+    // Two names that differ only in bytes that are not UTF-8 stay apart in JSON.
+    void jsonKeepsTheNamesBytes() {
+        const QByteArray path = QFile::encodeName(dir.path());
+        const QByteArray a = path + "/gr\xF6\xDF"
+                                    "e.txt";
+        const QByteArray b = path + "/gr\xF6\xDE"
+                                    "e.txt";
+        for (const QByteArray& name : {a, b}) {
+            std::FILE* f = std::fopen(name.constData(), "wb");
+            QVERIFY(f);
+            std::fputs("0110 1110 0100 0111 1000 1", f);
+            std::fclose(f);
+        }
+        const Run r = inProcess({"--report=lauf", "--json", a.toStdString(), b.toStdString(),
+                                 digitsFile.toStdString()});
+        std::remove(a.constData());
+        std::remove(b.constData());
+        QCOMPARE(r.status, 0);
+        const QList<QByteArray> lines = QByteArray::fromStdString(r.out).split('\n');
+        QCOMPARE(lines.size(), 4);
+        const QJsonObject ja = QJsonDocument::fromJson(lines[0]).object();
+        const QJsonObject jb = QJsonDocument::fromJson(lines[1]).object();
+        const QJsonObject jc = QJsonDocument::fromJson(lines[2]).object();
+        QCOMPARE(ja.value(QStringLiteral("file")).toString(),
+                 QString::fromUtf8(path) + QStringLiteral("/gr\uFFFD\uFFFDe.txt"));
+        QCOMPARE(
+            QByteArray::fromBase64(ja.value(QStringLiteral("file_base64")).toString().toLatin1()),
+            a);
+        QCOMPARE(
+            QByteArray::fromBase64(jb.value(QStringLiteral("file_base64")).toString().toLatin1()),
+            b);
+        QCOMPARE(jc.value(QStringLiteral("file")).toString(), digitsFile);
+        QVERIFY(!jc.contains(QStringLiteral("file_base64")));
+    }
+
+    // A pattern with nothing to search is a wrong option, told once however many files.
+    void patternRefusedOnce() {
+        const Run r = ::program({"--report=must", "--pattern=xyz", dataFile, dataFile});
+        QCOMPARE(r.status, 2);
+        COMPARE_TEXT(r.out, std::string());
+        const QString err = QString::fromStdString(r.err);
+        QCOMPARE(err.count(QStringLiteral("kein H und kein L")), 1);
+        QVERIFY(err.contains(QStringLiteral("Aufruf:")));
     }
 
     // What the window takes stays the window's: a file, "--" and a name like an option.

@@ -1,0 +1,190 @@
+#include "cli/options.h"
+
+#include "cli/quoting.h"
+#include "core/tag.h"
+#include "sources/typed.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace {
+
+constexpr std::array<ReportOption, 10> optionList = {{{"--report", true},
+                                                      {"--start", true},
+                                                      {"--end", true},
+                                                      {"--from", true},
+                                                      {"--pattern", true},
+                                                      {"--chance", false},
+                                                      {"--json", false},
+                                                      {"--lsb-first", false},
+                                                      {"--help", false},
+                                                      {"--version", false}}};
+
+bool startsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+// The option an argument names: "--start" for "--start=5" and "--start"; nothing for an
+// argument that is none of the report mode's.
+const ReportOption* optionOf(std::string_view arg) {
+    const std::string_view name = arg.substr(0, arg.find('='));
+    const auto o = std::find_if(optionList.begin(), optionList.end(),
+                                [name](const ReportOption& r) { return r.name == name; });
+    return o == optionList.end() ? nullptr : &*o;
+}
+
+// A value as a message shows it, between German quotation marks.
+std::string shown(std::string_view value) {
+    return "„" + (value.empty() ? std::string() : quotedForTerminal(value)) + "“";
+}
+
+enum class NumberFault { none, notANumber, tooLarge };
+
+// Decimal or 0x hex digits after at most one sign; the magnitude is read unsigned, so the
+// most negative long long is read as well and no negation can overflow.
+NumberFault readNumber(std::string_view text, long long& value) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    unsigned base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    if (text.empty()) return NumberFault::notANumber;
+    const unsigned long long limit =
+        negative ? static_cast<unsigned long long>(std::numeric_limits<long long>::max()) + 1
+                 : static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+    unsigned long long magnitude = 0;
+    bool tooLarge = false;
+    for (const char c : text) {
+        unsigned digit = base;
+        if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
+        if (base == 16 && c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
+        if (base == 16 && c >= 'A' && c <= 'F') digit = static_cast<unsigned>(c - 'A' + 10);
+        if (digit >= base) return NumberFault::notANumber;
+        if (magnitude > (limit - digit) / base) tooLarge = true;
+        if (!tooLarge) magnitude = magnitude * base + digit;
+    }
+    if (tooLarge) return NumberFault::tooLarge;
+    if (!negative) {
+        value = static_cast<long long>(magnitude);
+    } else if (magnitude == limit) {
+        value = std::numeric_limits<long long>::min();
+    } else {
+        value = -static_cast<long long>(magnitude);
+    }
+    return NumberFault::none;
+}
+
+} // namespace
+
+std::span<const ReportOption> reportOptionList() {
+    return optionList;
+}
+
+std::optional<long long> wholeNumber(std::string_view text) {
+    long long value = 0;
+    if (readNumber(text, value) != NumberFault::none) return std::nullopt;
+    return value;
+}
+
+ReportRequest parseCommandLine(const std::vector<std::string>& args,
+                               std::span<const std::string_view> views) {
+    ReportRequest r;
+    // The window unless an option of the report mode stands before "--".
+    bool asked = false;
+    for (const std::string& a : args) {
+        if (a == "--") break;
+        if (startsWith(a, "--report") || optionOf(a)) asked = true;
+    }
+    if (!asked) return r;
+
+    auto wrong = [&r](std::string problem) {
+        r.kind = ReportRequest::usage;
+        r.problem = std::move(problem);
+        return r;
+    };
+
+    bool onlyFiles = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (onlyFiles || arg == "-" || !startsWith(arg, "-")) {
+            r.options.files.push_back(args[i]);
+            continue;
+        }
+        if (arg == "--") {
+            onlyFiles = true;
+            r.options.namesOnlyFrom = r.options.files.size();
+            continue;
+        }
+        const ReportOption* option = optionOf(arg);
+        if (!option) return wrong("Unbekannte Option " + shown(arg) + ".");
+        const std::string_view name = option->name;
+        const bool attached = arg.size() > name.size();
+        if (!option->takesValue && attached)
+            return wrong(std::string(name) + " nimmt keinen Wert, nicht " + shown(arg) + ".");
+        if (option->takesValue && !attached && i + 1 == args.size())
+            return wrong(std::string(name) + " braucht einen Wert.");
+        // "--start=5" and "--start 5" alike.
+        const std::string_view value = !option->takesValue ? std::string_view()
+                                       : attached          ? arg.substr(name.size() + 1)
+                                                           : std::string_view(args[++i]);
+
+        if (name == "--help") {
+            r.kind = ReportRequest::help;
+            return r;
+        }
+        if (name == "--version") {
+            r.kind = ReportRequest::version;
+            return r;
+        }
+        if (name == "--chance") {
+            r.options.chance = true;
+        } else if (name == "--json") {
+            r.options.json = true;
+        } else if (name == "--lsb-first") {
+            r.options.lsbFirst = true;
+        } else if (name == "--report") {
+            r.options.view = value;
+        } else if (name == "--pattern") {
+            r.options.pattern = std::string(value);
+        } else {
+            long long n = 0;
+            const NumberFault fault = readNumber(value, n);
+            if (fault == NumberFault::notANumber)
+                return wrong(std::string(name) + " braucht eine ganze Zahl, nicht " + shown(value) +
+                             ".");
+            if (fault == NumberFault::tooLarge)
+                return wrong(std::string(name) + ": " + shown(value) +
+                             " ist für eine ganze Zahl zu groß.");
+            if (name == "--from" && n < 0)
+                return wrong("--from braucht einen Anfang ab 0, dem ersten Zeichen der Datei, "
+                             "nicht " +
+                             shown(value) + ".");
+            (name == "--start" ? r.options.start
+             : name == "--end" ? r.options.end
+                               : r.options.from) = n;
+        }
+    }
+    const std::string& view = r.options.view;
+    if (view.empty()) return wrong("--report=ANSICHT fehlt.");
+    if (std::find(views.begin(), views.end(), view) == views.end())
+        return wrong("Unbekannte Ansicht " + shown(view) + ".");
+    if (r.options.pattern) {
+        if (view != viewTag::pattern) return wrong("--pattern gilt nur für --report=must.");
+        const std::optional<std::string> made = patternFromText(*r.options.pattern);
+        if (!made)
+            return wrong("Das Muster " + shown(*r.options.pattern) + " ergibt mehr als die " +
+                         std::to_string(patternLimit) + " Zeichen, die ein Muster höchstens hat.");
+        if (made->find_first_of("01") == std::string::npos)
+            return wrong("Das Muster " + shown(*r.options.pattern) +
+                         " enthält kein H und kein L, also nichts, was gesucht werden kann.");
+    }
+    if (r.options.files.empty()) return wrong("Keine Datei angegeben.");
+    r.kind = ReportRequest::report;
+    return r;
+}
