@@ -92,6 +92,7 @@ class AxesTest : public QObject {
         QTest::addColumn<AxisCase>("c");
         QTest::addColumn<QString>("xCaption");
         QTest::addColumn<QString>("yCaption");
+        QTest::addColumn<double>("reaches"); // the last label across is at least this
         {
             const HistogramGeometry g = histogramGeometry(37, 120);
             QTest::newRow("run lengths")
@@ -99,7 +100,7 @@ class AxesTest : public QObject {
                             [g](float x) { return double(g.lengthAt(x)); },
                             [g](float y) { return double(g.countAt(y + 0.01f)); }}
                 << "Lauflänge"
-                << "Anzahl";
+                << "Anzahl" << 30.0;
             QTest::newRow("change distances, few")
                 << AxisCase{
                        histogramAxes(histogramGeometry(3, 2), true, 9, 7), 5, 4,
@@ -108,7 +109,7 @@ class AxesTest : public QObject {
                            return double(g.countAt(y + 0.01f));
                        }}
                 << "Abstand"
-                << "Anzahl";
+                << "Anzahl" << 3.0;
         }
         {
             const TemperatureGeometry g{14, std::log(300.0)};
@@ -117,7 +118,7 @@ class AxesTest : public QObject {
                             [](float x) { return double(TemperatureGeometry::rankAt(x)); },
                             [g](float y) { return g.top - 0.1 - y; }}
                 << "Rang"
-                << "ln Anzahl";
+                << "ln Anzahl" << 10.0;
         }
         for (const int breite : {23, 400}) {
             const AutoGeometry g = AutoGeometry::ofWindow(breite);
@@ -126,7 +127,7 @@ class AxesTest : public QObject {
                             [g](float x) { return double(g.lagAt(x)); },
                             [g](float y) { return double(g.shareAt(y)); }}
                 << "Verschiebung"
-                << "Anteil gleich";
+                << "Anteil gleich" << breite / 2.0 - 5;
         }
         {
             const PatternGeometry g = patternGeometry(7);
@@ -134,7 +135,7 @@ class AxesTest : public QObject {
                                                  [g](float x) { return double(g.cellAt(x)); },
                                                  [g](float y) { return double(g.scoreAt(y)); }}
                                      << "Symbol"
-                                     << "Punktzahl";
+                                     << "Punktzahl" << 3000.0;
         }
         {
             // A long stretch, so the scan reaches far behind the raster's widths.
@@ -149,13 +150,15 @@ class AxesTest : public QObject {
                             [](float x) { return double(widthAt(x)); },
                             [s](float y) { return s.top - y; }}
                 << "Breite"
-                << "Anteil gleich";
+                << "Anteil gleich" << 2000.0;
         }
     }
     void ticksAgreeWithReadout() {
         QFETCH(AxisCase, c);
         QFETCH(QString, xCaption);
         QFETCH(QString, yCaption);
+        QFETCH(double, reaches);
+        QVERIFY(valueOf(c.axes.x.ticks.back().label) >= reaches);
         QCOMPARE(QString::fromStdString(c.axes.x.caption), xCaption);
         QCOMPARE(QString::fromStdString(c.axes.y.caption), yCaption);
         QVERIFY(c.axes.x.ticks.size() >= 2);

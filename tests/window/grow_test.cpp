@@ -285,6 +285,37 @@ class GrowTest : public QObject {
         }
     }
 
+    // Bild at both sizes: the cell under the pointer is named, and a click makes it the start.
+    void pictureAtTwoSizes_data() {
+        QTest::addColumn<bool>("grown");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("first size") << false << "Z 4 S 6 Nr. 84";
+        QTest::newRow("larger") << true << "Zeile 4 · Spalte 6 · Zeichen 84";
+    }
+    void pictureAtTwoSizes() {
+        QFETCH(bool, grown);
+        QFETCH(QString, named);
+        Form1 f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        if (grown) {
+            toSize(f, large);
+            QVERIFY(sizedAt(f, large));
+        }
+        f.Bild();
+        f.HScroll1->setValue(10);
+        f.Zoom1->setValue(grown ? 9 : 4);
+        const PictureBox& box = *f.Picture4;
+        const int z = box.layout().zoom;
+        const QPoint at(5 * z + z / 2, 3 * z + z / 2); // line 3, column 5 from 0
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), box.viewport()->mapToGlobal(QPointF(at)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(box.viewport(), &move);
+        QCOMPARE(f.Picture3->printedText(), named);
+        QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(f.start, std::int16_t{84});
+    }
+
     // Larger, the PNG of a chart holds the chart as kept, inside its axes.
     void pngHoldsTheAxes() {
         Form1 f;
