@@ -3,7 +3,8 @@
 #                           of its own (call it before any cd: it runs "$0" again);
 #   start_window PROGRAM [ARGS]  starts PROGRAM (a strukton binary) with ARGS and waits until
 #                           its window is mapped; sets $pid and $win (the window's X id);
-#   wait_window SECONDS PID waits until a window titled "Strukton" is mapped and sets $win;
+#   wait_window SECONDS PID waits until a window titled "Strukton" (or "NAME – Strukton",
+#                           with a file opened at the start) is mapped and sets $win;
 #                           fails when PID ends first or the time is up;
 #   stop_window             ends the program that start_window started.
 # Every script runs the same Xvfb screen, so screenshots and timings compare.
@@ -22,7 +23,7 @@ wait_window() {
   win=""
   while [ "$(date +%s)" -lt "$deadline" ]; do
     # Only a mapped window counts: a grab or a key press before that finds nothing.
-    win=$(xdotool search --onlyvisible --name '^Strukton$' 2>/dev/null | head -n1 || true)
+    win=$(xdotool search --onlyvisible --name '^(.+ – )?Strukton$' 2>/dev/null | head -n1 || true)
     [ -n "$win" ] && return 0
     kill -0 "$watch" 2>/dev/null || { echo "FAIL: ended before the window appeared" >&2; return 1; }
     sleep 0.1

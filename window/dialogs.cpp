@@ -64,12 +64,15 @@ QString grouped(long long value) {
     return QString::fromStdString(groupedNumber(value));
 }
 
-// The line under a position box that says why an entry is not taken.
+// The line under a position box that says why an entry is not taken. It is never broken,
+// so a number stays whole; its line is kept free while there is no reason, and the dialog
+// widens when a reason needs it (the layout holds the dialog at least as large as its lines).
 QLabel* reasonLine(QWidget* dialog) {
     auto* reason = new QLabel(dialog);
     reason->setObjectName(QStringLiteral("reason"));
     reason->setTextFormat(Qt::PlainText);
-    reason->setWordWrap(true);
+    reason->setWordWrap(false);
+    reason->setMinimumHeight(reason->fontMetrics().lineSpacing());
     return reason;
 }
 
@@ -175,6 +178,7 @@ std::optional<long long> QtStartQuestion::askStart(const QString& fileName, long
     caption->setBuddy(box);
     form->addRow(caption, box);
     auto* layout = new QVBoxLayout(&dialog);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     layout->addWidget(text);
     layout->addLayout(form);
     layout->addWidget(reason);
@@ -245,6 +249,7 @@ std::optional<long long> QtPositionQuestion::askPosition(const PositionAsk& ask)
     form->addRow(caption, box);
     form->addRow(QString(), units);
     auto* layout = new QVBoxLayout(&dialog);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     layout->addWidget(text);
     layout->addLayout(form);
     layout->addWidget(reason);

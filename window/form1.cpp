@@ -13,6 +13,7 @@
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     buildControls();
     buildMenus();
+    watchGrowth();
     CommonDialog2 = std::make_unique<QtCommonDialog>(this);
     msgBox = std::make_unique<QtMsgBox>(this);
     startQuestion = std::make_unique<QtStartQuestion>(this);
@@ -22,7 +23,10 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     form_Load();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // The boxes go after this; none of them may ask to fit the others while they do.
+    delete growthWatch_;
+}
 
 void Form1::form_Load() {
     breite = 23;

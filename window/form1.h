@@ -32,6 +32,8 @@ class QScrollBar;
 class QSpinBox;
 class QImage;
 class ChartCanvas;
+class ChartFrame;
+struct ChartAxes;
 class ClickLabel;
 class CommonDialog;
 class MsgBox;
@@ -186,6 +188,21 @@ class Form1 : public QMainWindow {
     std::string autocorrelationReadout(float X, float Y) const;
     std::string patternReadout(float X, float Y) const;
     std::string widthReadout(float X, float Y) const;
+    std::string pictureReadout(const PictureCell& cell) const;
+
+    // ---- the window grown beyond its first size (window/growth.cpp) ----
+    // Above its first size the current view's box and the report box take the extra room,
+    // the chart gets axes and the readout names its numbers; at the first size every control
+    // stands where it always has.
+    ChartFrame* Achsen = nullptr; // the margin with the chart's axes, under Picture1
+    QSize growth() const;         // beyond the first size; (0, 0) at it and before showing
+    bool grown() const;
+    void fitToWindow();
+    // The axes of the chart on show, if it has any.
+    std::optional<ChartAxes> chartAxes(int mostX, int mostY) const;
+    // The readout prints its text whole: the yellow box widens to the left, or takes a
+    // second line, when the text needs it.
+    void showReadout(const std::string& text);
 
     // ---- the Arecibo message (window/commands/arecibo.cpp) ----
     void Aerocibo();
@@ -348,6 +365,11 @@ class Form1 : public QMainWindow {
     // The bit order and the folder of the last start (window/commands/walk.cpp).
     void restoreSettings();
     void acceptFileDrops(); // window/commands/import.cpp
+    void watchGrowth();     // window/growth.cpp
+    bool fitting_ = false;  // the boxes are being fitted; their own resizes change nothing
+    bool wasGrown_ = false; // the boxes have left their first places
+    Tag chartView_;         // the view whose chart Picture1 holds
+    QObject* growthWatch_ = nullptr;
 
     // The random source's one series for the whole run of the program (window/commands/random.cpp).
     RandomSeries randomSeries;

@@ -2,6 +2,7 @@
 
 #include "core/numtext.h"
 #include "views/autocorrelation.h"
+#include "views/axes.h"
 #include "views/pattern.h"
 #include "views/raster.h"
 #include "views/runs.h"
@@ -14,6 +15,15 @@ namespace {
 std::string whole(long long v) {
     return numText(static_cast<int>(v)) + " ";
 }
+
+// The readout of the grown window: each number after its name, as a German reader writes it.
+std::string named(const char* name, long long v) {
+    return std::string(name) + " " + germanNumber(static_cast<double>(v), 0);
+}
+constexpr const char* dot = " · ";
+std::string sharePercent(double share) {
+    return germanNumber(share * 100, 1) + " % gleich";
+}
 } // namespace
 
 // Where the pointer stands, in the terms of the chart on show (each view's own readout).
@@ -21,7 +31,7 @@ void Form1::Picture1_MouseMove(float X, float Y) {
     if (!(Anzeige == viewTag::raster)) Picture3->clear();
     readoutView = Anzeige;
     if (const ViewRow* row = viewRow(Anzeige); row && row->readout)
-        Picture3->printText((this->*row->readout)(X, Y), true);
+        showReadout((this->*row->readout)(X, Y));
 }
 
 // A click on the chart: in the views that choose a width by it, the raster at that width.
@@ -40,27 +50,47 @@ std::string Form1::autocorrelationReadout(float X, float Y) const {
     // Single precision, as the lag and the share are single-precision values. The half window
     // is the one the chart was drawn with.
     const AutoGeometry g{breite + 1, static_cast<int>(halfWidth)};
+    if (grown())
+        return named("Verschiebung", static_cast<long long>(g.lagAt(X))) + dot +
+               sharePercent(g.shareAt(Y));
     return numText(g.lagAt(X)) + " " + " : " + numText(g.shareAt(Y)) + " ";
 }
 
 std::string Form1::histogramReadout(float X, float Y) const {
     const HistogramGeometry g = histogramGeometry(maxLength, topCount);
+    if (grown())
+        return named(Anzeige == viewTag::changes ? "Abstand" : "Länge", g.lengthAt(X)) + dot +
+               named("Anzahl", g.countAt(Y));
     return whole(g.lengthAt(X)) + " : " + whole(g.countAt(Y));
 }
 
 std::string Form1::temperatureReadout(float X, float) const {
+    if (grown()) return named("Rang", TemperatureGeometry::rankAt(X));
     return whole(TemperatureGeometry::rankAt(X));
 }
 
 std::string Form1::patternReadout(float X, float Y) const {
     const PatternGeometry g = PatternGeometry::fromReadoutTop(topCount);
+    if (grown()) return named("Symbol", g.cellAt(X)) + dot + named("Punktzahl", g.scoreAt(Y));
     return whole(g.cellAt(X)) + " : " + whole(g.scoreAt(Y));
 }
 
 std::string Form1::widthReadout(float X, float) const {
     // The width under the pointer and the share of cells there that equal the one above.
     const int w = widthAt(X);
-    if (widthScan.scores.empty() || w > widthScan.lastWidth() || !widthScan.at(w).twoLines)
-        return numText(w) + " ";
+    const bool none =
+        widthScan.scores.empty() || w > widthScan.lastWidth() || !widthScan.at(w).twoLines;
+    if (grown())
+        return named("Breite", w) + (none ? "" : dot + sharePercent(widthScan.at(w).share));
+    if (none) return numText(w) + " ";
     return numText(w) + " " + " : " + numText(static_cast<float>(widthScan.at(w).share)) + " ";
+}
+
+// Line and column counted from 1, the symbol as "Start =" counts it.
+std::string Form1::pictureReadout(const PictureCell& cell) const {
+    if (grown())
+        return named("Zeile", cell.line + 1) + dot + named("Spalte", cell.column + 1) + dot +
+               named("Zeichen", cell.symbol);
+    auto n = [](long long v) { return numText(static_cast<double>(v)); };
+    return "Z" + n(cell.line + 1) + " S" + n(cell.column + 1) + " Nr." + n(cell.symbol);
 }

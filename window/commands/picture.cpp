@@ -4,6 +4,7 @@
 #include "sources/filesource.h"
 #include "views/picture.h"
 #include "window/chartcanvas.h"
+#include "window/chartframe.h"
 #include "window/dialogs.h"
 #include "window/fileio.h"
 #include "window/picturebox.h"
@@ -178,14 +179,11 @@ void Form1::showPictureAt(int w) {
     Bild();
 }
 
-// Line and column counted from 1, the symbol as "Start =" counts it.
 void Form1::Picture4_MouseMove(std::optional<PictureCell> cell) {
     readoutView = Anzeige;
     Picture3->clear();
     if (!cell) return;
-    auto n = [](long long v) { return numText(static_cast<double>(v)); };
-    Picture3->printText(
-        "Z" + n(cell->line + 1) + " S" + n(cell->column + 1) + " Nr." + n(cell->symbol), true);
+    showReadout(pictureReadout(*cell));
 }
 
 // The cell clicked becomes the first of the picture and of every view: "Start =" takes it;
@@ -211,7 +209,7 @@ QImage Form1::shownPicture() const {
         if (pictureWalks()) return Picture4->cellsImage(Picture4->topRow(), Picture4->wholeRows());
         return Picture4->cellsImage(0, layout.lines());
     }
-    if (!Picture1->isHidden()) return Picture1->image();
+    if (!Picture1->isHidden()) return Achsen->isHidden() ? Picture1->image() : Achsen->image();
     return {};
 }
 

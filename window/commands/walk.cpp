@@ -82,6 +82,7 @@ void Form1::showImportSource() {
     if (!importSource) {
         Stelle->clear();
         Stelle->setToolTip(QString());
+        setWindowTitle(QStringLiteral("Strukton"));
         return;
     }
     // The name gives way first when the line is short: the place is what the user looks for.
@@ -96,6 +97,8 @@ void Form1::showImportSource() {
     const QString shortName = metrics.elidedText(QFileInfo(name).fileName(), Qt::ElideMiddle, room);
     Stelle->setText(shortName + rest);
     Stelle->setToolTip(shownFileName(name));
+    // The file's own name, as a window list or a task bar shows it first.
+    setWindowTitle(QFileInfo(name).fileName() + QStringLiteral(" – Strukton"));
 }
 
 bool Form1::moveImport(long long position, BitOrder order) {
