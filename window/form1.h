@@ -174,6 +174,9 @@ class Form1 : public QMainWindow {
     void HScroll2_Change();
     void HScroll3_Change();
     void HScroll4_Change();
+    // What was typed into a value box and not yet applied goes through its scroll bar, as
+    // Enter would do it (window/controls.cpp).
+    void applyTypedValues();
 
     // ---- coordinate readout (window/readout.cpp) ----
     void Picture1_MouseMove(float X, float Y);

@@ -27,6 +27,8 @@ enum class Saved {
 };
 
 Saved saveData(Form1& f) {
+    // A value typed but not yet applied is applied first: the file shows it beside its report.
+    f.applyTypedValues();
     bool declined = false;
     for (;;) {
         f.CommonDialog2->CancelError = true;
