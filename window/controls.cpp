@@ -398,11 +398,14 @@ void Form1::buildMenus() {
                 &Form1::Alles);
     item(menu.Speichern, menu.Bild_png, "Bild_png", QStringLiteral("Bild als &PNG ..."),
          &Form1::Bild_png);
+    item(menu.Speichern, menu.Bild_kopieren, "Bild_kopieren", QStringLiteral("Bild &kopieren"),
+         &Form1::Bild_kopieren);
     item(menu.Datei, menu.Ende, "Ende", QStringLiteral("E&nde"), &Form1::Ende);
 
     // The keys every desktop program has, and those of the walk. They belong to the window, so
     // they work wherever the keyboard is: none of them is a key the boxes or the scroll bars
-    // take for themselves.
+    // take for themselves, but for the copy, which a box holding a selection keeps
+    // (window/commands/picture.cpp).
     const std::pair<QAction*, QKeySequence> keys[] = {
         {menu.Laden, QKeySequence(Qt::CTRL | Qt::Key_O)},
         {menu.Importieren, QKeySequence(Qt::CTRL | Qt::Key_I)},
@@ -410,6 +413,7 @@ void Form1::buildMenus() {
         {menu.Nächster, QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
         {menu.Voriger, QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
         {menu.Daten, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {menu.Bild_kopieren, QKeySequence(QKeySequence::Copy)},
         {menu.Ende, QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
     for (const auto& [action, key] : keys) {

@@ -155,6 +155,7 @@ class Form1 : public QMainWindow {
         QAction* Breite_suchen = nullptr;
         QAction* Bild = nullptr;
         QAction* Bild_png = nullptr;
+        QAction* Bild_kopieren = nullptr;
     } menu;
 
     // ---- start-up, dispatch and the end (window/form1.cpp) ----
@@ -260,6 +261,9 @@ class Form1 : public QMainWindow {
     void pictureControls(bool shown); // the box, the zoom and the two switches
     void Bild_png();
     void copyPicture();
+    // The menu's copy: the picture wherever the focus is; a view without one says so.
+    void Bild_kopieren();
+    bool showsPicture() const; // whether the view has a picture to save or copy
     // What Bild_png writes and Ctrl+C copies: in the picture view exactly its cells, in a
     // chart view the chart as shown; a null image in a view without either.
     QImage shownPicture() const;

@@ -146,8 +146,9 @@ const ViewRow rows[] = {
          "der anderen Ansichten sind eingerahmt, Blättern und Klicken verschieben die Stelle in "
          "der Datei. Datei › Speichern › Bild als PNG ... speichert genau die Zellen, jede so groß "
          "wie "
-         "gezeigt; in den anderen Ansichten das Diagramm. Strg+C legt das Bild in die "
-         "Zwischenablage, wenn der Kasten die Tastatur hat."},
+         "gezeigt; in den anderen Ansichten das Diagramm. Datei › Speichern › Bild kopieren "
+         "(Strg+C) legt dasselbe Bild in die Zwischenablage, wo auch immer die Tastatur ist; "
+         "nur ein Feld mit markiertem Text kopiert diesen."},
     // The pattern view is redrawn only by a new search, never by a refresh.
     {.tag = viewTag::pattern,
      .menu = Menu::suche,

@@ -6,6 +6,7 @@
 #include "window/picturebox.h"
 #include "window/viewtable.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
@@ -402,6 +403,60 @@ class PictureTest : public QObject {
         s.dialog->calls.clear();
         choose(f, QStringLiteral("Bild_png"));
         QVERIFY(s.dialog->calls.empty());
+        QCOMPARE(s.box->told.size(), 1);
+    }
+
+    // Ctrl+C and the menu's "Bild kopieren" copy the picture wherever the focus is; a box
+    // holding a selection copies its text instead; a view without a picture says so.
+    void copyWhereverTheFocusIs() {
+        Form1 f;
+        const auto s = script(f);
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QClipboard* clip = QGuiApplication::clipboard();
+        auto pressCopy = [&](QWidget* focus) {
+            clip->setText(QStringLiteral("before"));
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+        };
+        auto copied = [&] { return clip->image().convertToFormat(QImage::Format_ARGB32); };
+        f.Bild();
+        const QImage picture = f.shownPicture().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!picture.isNull());
+        // As the window opens, the focus is in "Start =", its number selected by the focus
+        // itself, not by the user.
+        QCOMPARE(QApplication::focusWidget(), f.Text1);
+        QVERIFY(f.Text1->hasSelectedText());
+        clip->setText(QStringLiteral("before"));
+        QTest::keyClick(f.Text1, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(copied() == picture);
+        for (QWidget* focus : std::initializer_list<QWidget*>{f.Text1, f.Text2, f.HScroll1, f.Text5,
+                                                              f.Zoom1, f.Check1, f.Picture4}) {
+            pressCopy(focus);
+            QVERIFY2(copied() == picture, qPrintable(focus->objectName()));
+        }
+        // The menu item itself, and its key.
+        QCOMPARE(f.menu.Bild_kopieren->shortcut(), QKeySequence(QKeySequence::Copy));
+        clip->setText(QStringLiteral("before"));
+        choose(f, QStringLiteral("Bild_kopieren"));
+        QVERIFY(copied() == picture);
+        // A selection in a box is copied as text.
+        f.Text2->setFocus();
+        f.Text2->selectAll();
+        QTest::keyClick(f.Text2, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clip->text(), f.Text2->text());
+        // In a chart view the chart, also from the report box.
+        f.Lauflänge();
+        pressCopy(f.Text5);
+        QVERIFY(copied() == f.Picture1->image().convertToFormat(QImage::Format_ARGB32));
+        // The raster has no picture: its box keeps the key, the menu item says so.
+        f.Struktur();
+        pressCopy(f.Text1);
+        QCOMPARE(clip->text(), QStringLiteral("before"));
+        QVERIFY(s.box->told.isEmpty());
+        choose(f, QStringLiteral("Bild_kopieren"));
+        QCOMPARE(clip->text(), QStringLiteral("before"));
         QCOMPARE(s.box->told.size(), 1);
     }
 

@@ -177,7 +177,7 @@ void WindowTest::menusInOrder() {
     QCOMPARE(actionCaptions(f.menu.Eingabe),
              QStringList({"&0-1-Werte", "&Zahlen 0-9", "&Texte", "&Alle Zeichen"}));
     QCOMPARE(actionCaptions(f.menu.Speichern),
-             QStringList({"&Daten", "&Alle: Bild+Daten ", "Bild als &PNG ..."}));
+             QStringList({"&Daten", "&Alle: Bild+Daten ", "Bild als &PNG ...", "Bild &kopieren"}));
     QCOMPARE(actionCaptions(f.menu.Anlalyse),
              QStringList({"&Struktur", "&Lauflänge:Gewicht", "&Texttemperatur", "&Wechselabstand",
                           "&Autokorrelation", "&Zufallsvergleich", "&Bild"}));
@@ -206,6 +206,7 @@ void WindowTest::menusInOrder() {
                              "Breite_suchen",
                              "Bild",
                              "Bild_png",
+                             "Bild_kopieren",
                              "Importieren",
                              "Über",
                              "Ansichten"})

@@ -9,18 +9,103 @@
 #include "window/picturebox.h"
 #include "window/twips.h"
 
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
 #include <algorithm>
 #include <climits>
+
+namespace {
+
+// Whether a widget is a box of text, which takes Ctrl+C for itself, and whether it holds a
+// selection that a copy would take.
+struct TextBox {
+    bool isBox = false;
+    bool selected = false;
+};
+TextBox textBox(const QObject* widget) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+        return {true, line->hasSelectedText()};
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget))
+        return {true, text->textCursor().hasSelection()};
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget)) {
+        const auto* line = spin->findChild<const QLineEdit*>();
+        return {true, line && line->hasSelectedText()};
+    }
+    return {};
+}
+
+// A box of text keeps Ctrl+C for itself, also with nothing selected, so the menu's copy would
+// never be reached while the focus is in "Start =". Where the view has a picture, the key in
+// a box without a selection of the user's copies the picture; a box with one copies its text
+// as always. The whole text a box selects by itself when Tab or the window's activation
+// brings the focus is no choice of the user's.
+class CopyFromAnywhere : public QObject {
+  public:
+    explicit CopyFromAnywhere(Form1* form) : QObject(form), form_(form) {
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (!widget || widget->window() != form_ || widget == form_) return false;
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            switch (static_cast<QFocusEvent*>(event)->reason()) {
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::ShortcutFocusReason:
+            case Qt::ActiveWindowFocusReason:
+                byFocus_ = widget;
+                break;
+            default:
+                byFocus_ = nullptr;
+            }
+            return false;
+        case QEvent::FocusOut:
+        case QEvent::MouseButtonPress:
+            if (widget == byFocus_) byFocus_ = nullptr;
+            return false;
+        case QEvent::KeyPress:
+            break;
+        default:
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->matches(QKeySequence::Copy)) {
+            // Keys that may change the selection make it the user's; Ctrl and Shift alone do not.
+            if (widget == byFocus_ && key->key() != Qt::Key_Control && key->key() != Qt::Key_Shift)
+                byFocus_ = nullptr;
+            return false;
+        }
+        const TextBox box = textBox(widget);
+        const bool usersSelection = box.selected && widget != byFocus_;
+        if (!box.isBox || usersSelection || !form_->showsPicture()) return false;
+        form_->menu.Bild_kopieren->trigger();
+        return true;
+    }
+
+  private:
+    Form1* form_;
+    QPointer<const QWidget> byFocus_;
+};
+
+} // namespace
 
 // The box sits in the chart's place, the zoom and the switches on the row above it, where in
 // the other panels only the raster's "Fensterbreite =" stands; none of them is shown by
@@ -51,6 +136,7 @@ void Form1::buildPicture(QWidget* client) {
     Picture4->onClick = [this](const PictureCell& c) { Picture4_Click(c); };
     Picture4->onScroll = [this](long long top) { Picture4_Scroll(top); };
     Picture4->onCopy = [this] { copyPicture(); };
+    new CopyFromAnywhere(this);
 
     connect(Zoom1, &QSpinBox::valueChanged, this, [this] {
         if (Anzeige == viewTag::picture) showPicture();
@@ -205,6 +291,10 @@ void Form1::Picture4_Click(const PictureCell& cell) {
 
 // ---- export and copy ----
 
+bool Form1::showsPicture() const {
+    return (Anzeige == viewTag::picture && !Picture4->isHidden()) || !Picture1->isHidden();
+}
+
 QImage Form1::shownPicture() const {
     if (Anzeige == viewTag::picture && !Picture4->isHidden()) {
         const PictureLayout& layout = Picture4->layout();
@@ -274,4 +364,14 @@ void Form1::Bild_png() {
 void Form1::copyPicture() {
     const QImage image = shownPicture();
     if (!image.isNull()) QGuiApplication::clipboard()->setImage(image);
+}
+
+void Form1::Bild_kopieren() {
+    if (!showsPicture()) {
+        msgBox->tell(QStringLiteral("Diese Ansicht hat kein Bild zum Kopieren. Kopiert werden das "
+                                    "Bild (Analyse › Bild) und die Diagramme."),
+                     fileNoticeTitle());
+        return;
+    }
+    copyPicture();
 }
