@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -115,6 +116,7 @@ class FilesTest : public QObject {
     void allesAfterCancelledSave();
     void allesNeverReplacesUnasked_data();
     void allesNeverReplacesUnasked();
+    void allesInBildWritesItsPicture();
     void allesWithoutAnyName();
     void allesKeepsDataFileNamedBmp();
     void allesPictureCannotBeWritten();
@@ -597,16 +599,19 @@ void FilesTest::allesNeverReplacesUnasked_data() {
     QTest::addColumn<QList<bool>>("answers");
     QTest::addColumn<bool>("dataReplaced");
     QTest::addColumn<bool>("pictureReplaced");
+    QTest::addColumn<QStringList>("asked"); // which file each question is about
     QTest::newRow("cancel, picture kept on No")
-        << QStringList{"-"} << QList<bool>{false} << false << false;
+        << QStringList{"-"} << QList<bool>{false} << false << false << QStringList{"ok.bmp"};
     QTest::newRow("cancel, picture replaced on Yes")
-        << QStringList{"-"} << QList<bool>{true} << false << true;
+        << QStringList{"-"} << QList<bool>{true} << false << true << QStringList{"ok.bmp"};
     QTest::newRow("No to the data file, then cancel: nothing written")
-        << QStringList{"ok.stk", "-"} << QList<bool>{false} << false << false;
+        << QStringList{"ok.stk", "-"} << QList<bool>{false} << false << false
+        << QStringList{"ok.stk"};
     QTest::newRow("Yes to the data file, No to the picture")
-        << QStringList{"ok.stk"} << QList<bool>{true, false} << true << false;
-    QTest::newRow("Yes to both") << QStringList{"ok.stk"} << QList<bool>{true, true} << true
-                                 << true;
+        << QStringList{"ok.stk"} << QList<bool>{true, false} << true << false
+        << QStringList{"ok.stk", "ok.bmp"};
+    QTest::newRow("Yes to both") << QStringList{"ok.stk"} << QList<bool>{true, true} << true << true
+                                 << QStringList{"ok.stk", "ok.bmp"};
 }
 
 void FilesTest::allesNeverReplacesUnasked() {
@@ -614,6 +619,7 @@ void FilesTest::allesNeverReplacesUnasked() {
     QFETCH(QList<bool>, answers);
     QFETCH(bool, dataReplaced);
     QFETCH(bool, pictureReplaced);
+    QFETCH(QStringList, asked);
     QTemporaryDir dir;
     const QByteArray oldData = "1\r\n01.01.00\r\nAuswahl = Text\r\n";
     const QByteArray oldPicture = "an earlier picture";
@@ -629,10 +635,15 @@ void FilesTest::allesNeverReplacesUnasked() {
     s.box->answers.assign(answers.begin(), answers.end());
     f.Alles();
 
-    QCOMPARE(s.box->questions.size(), answers.size());
-    for (int i = 0; i < answers.size(); ++i) {
+    // The data file's question as it always was; the picture's names the picture, so the
+    // two questions in a row can be told apart.
+    QCOMPARE(s.box->questions.size(), asked.size());
+    for (int i = 0; i < asked.size(); ++i) {
         QCOMPARE(s.box->questions[i],
-                 QString("Die Datei ist schon vorhanden, soll sie überschrieben werden ?"));
+                 asked[i] == "ok.stk"
+                     ? QString("Die Datei ist schon vorhanden, soll sie überschrieben werden ?")
+                     : "Das Bild " + QDir::toNativeSeparators(dir.filePath("ok.bmp")) +
+                           " ist schon vorhanden, soll es überschrieben werden ?");
         QCOMPARE(s.box->questionTitles[i], QString("Datei-Hinweis"));
     }
     QVERIFY(s.box->told.isEmpty());
@@ -641,6 +652,40 @@ void FilesTest::allesNeverReplacesUnasked() {
     if (pictureReplaced) QVERIFY(readAll(dir.filePath("ok.bmp")).startsWith("BM"));
     QCOMPARE(f.fileName, dir.filePath("ok.stk"));
     QCOMPARE(filesIn(dir), (QStringList{"ok.bmp", "ok.stk"}));
+}
+
+// In Bild the picture file holds the cells Bild shows, as "Bild als PNG" holds them, not the
+// chart some other view drew last; the data file beside it is the same as ever.
+void FilesTest::allesInBildWritesItsPicture() {
+    QTemporaryDir dir;
+    Form1 f;
+    auto s = script(f);
+    f.Lauflänge(); // a chart of the Arecibo message, kept while hidden
+    f.cells = everyNth(5);
+    f.Bild();
+    f.HScroll2->setValue(40);
+    s.dialog->answers = {dir.filePath("bild.stk")};
+    f.Alles();
+    QVERIFY(s.box->told.isEmpty());
+    QVERIFY(holdsCells(readAll(dir.filePath("bild.stk")), f.cells));
+    QImage bmp;
+    QVERIFY(bmp.loadFromData(readAll(dir.filePath("bild.bmp")), "BMP"));
+    const QImage shown = f.shownPicture().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(bmp.size(), shown.size());
+    QCOMPARE(bmp.width(), 40 * f.Zoom1->value());
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (qAlpha(shown.pixel(x, y)) == 255 &&
+                (bmp.pixel(x, y) & 0xFFFFFF) != (shown.pixel(x, y) & 0xFFFFFF))
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+    // The raster's file still holds the chart's kept image.
+    f.Struktur();
+    s.dialog->answers = {dir.filePath("raster.stk")};
+    f.Alles();
+    QImage chart;
+    QVERIFY(chart.loadFromData(readAll(dir.filePath("raster.bmp")), "BMP"));
+    QCOMPARE(chart.convertToFormat(QImage::Format_RGB32),
+             f.Picture1->image().convertToFormat(QImage::Format_RGB32));
 }
 
 void FilesTest::allesWithoutAnyName() {

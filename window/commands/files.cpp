@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -101,11 +102,18 @@ void savePicture(Form1& f) {
                        fileNoticeTitle());
         return;
     }
-    // An earlier picture is the user's work as well.
-    if (QFileInfo(picture).isFile() && !f.msgBox->askYesNo(overwriteQuestion(), fileNoticeTitle()))
+    // An earlier picture is the user's work as well. The question names it: it comes right
+    // after the data file's, which reads the same otherwise.
+    if (QFileInfo(picture).isFile() &&
+        !f.msgBox->askYesNo(QStringLiteral("Das Bild %1 ist schon vorhanden, soll es "
+                                           "überschrieben werden ?")
+                                .arg(shownFileName(picture)),
+                            fileNoticeTitle()))
         return;
-    if (const FileRefusal why = writePicture(picture, f.Picture1->image());
-        why != FileRefusal::none)
+    // Bild is a view of the program's own: its picture file holds the cells it shows, as "Bild
+    // als PNG" does; every other view's is the chart's kept image.
+    const QImage image = f.Anzeige == viewTag::picture ? f.shownPicture() : f.Picture1->image();
+    if (const FileRefusal why = writePicture(picture, image); why != FileRefusal::none)
         f.msgBox->tell(QStringLiteral("Das Bild %1 konnte nicht gespeichert werden.\n")
                                .arg(shownFileName(picture)) +
                            refusalText(why),
