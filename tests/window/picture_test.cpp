@@ -385,6 +385,21 @@ class PictureTest : public QObject {
 #endif
     }
 
+    // The PNG's folder is where the next file dialog opens, also after a new start.
+    void pngRemembersItsFolder() {
+        QTemporaryDir other;
+        {
+            Form1 f;
+            const auto s = script(f);
+            f.Bild();
+            s.dialog->answers = {other.filePath(QStringLiteral("here"))};
+            choose(f, QStringLiteral("Bild_png"));
+            QVERIFY(QFile::exists(other.filePath(QStringLiteral("here.png"))));
+        }
+        Form1 next;
+        QCOMPARE(QDir(next.CommonDialog2->FileName), QDir(other.path()));
+    }
+
     // In a chart view the chart is saved as shown; a view with neither says so.
     void chartAndNothing() {
         Form1 f;

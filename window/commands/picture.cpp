@@ -334,6 +334,7 @@ void Form1::Bild_png() {
         CommonDialog2->FilterIndex = 1;
         if (!CommonDialog2->ShowSave()) return;
         name = pngName(CommonDialog2->FileName);
+        rememberFolder(name); // as every file dialog does, also for the next start
         if (!QFileInfo(name).isFile()) break;
         if (msgBox->askYesNo(
                 QStringLiteral("Die Datei ist schon vorhanden, soll sie überschrieben werden ?"),
