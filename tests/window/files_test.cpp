@@ -4,6 +4,7 @@
 #include "support/window.h"
 #include "views/raster.h"
 #include "window/chartcanvas.h"
+#include "window/fileio.h"
 #include "window/form1.h"
 
 #include <QDate>
@@ -24,6 +25,9 @@
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,6 +121,7 @@ class FilesTest : public QObject {
     void allesNeverReplacesUnasked_data();
     void allesNeverReplacesUnasked();
     void allesInBildWritesItsPicture();
+    void nameThatIsNotUtf8();
     void allesWithoutAnyName();
     void allesKeepsDataFileNamedBmp();
     void allesPictureCannotBeWritten();
@@ -686,6 +691,74 @@ void FilesTest::allesInBildWritesItsPicture() {
     QVERIFY(chart.loadFromData(readAll(dir.filePath("raster.bmp")), "BMP"));
     QCOMPARE(chart.convertToFormat(QImage::Format_RGB32),
              f.Picture1->image().convertToFormat(QImage::Format_RGB32));
+}
+
+#ifdef Q_OS_UNIX
+namespace {
+
+// A file's bytes by the bytes of its name, which Qt cannot spell when they are not UTF-8.
+std::optional<QByteArray> bytesByName(const QByteArray& native) {
+    QFile file;
+    const int fd = ::open(native.constData(), O_RDONLY);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) ::close(fd);
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+// The names in a folder as the file system spells them, sorted.
+QList<QByteArray> namesIn(const QByteArray& folder) {
+    QList<QByteArray> names;
+    if (DIR* d = ::opendir(folder.constData())) {
+        while (const dirent* e = ::readdir(d))
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                names << QByteArray(e->d_name);
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+#endif
+
+// A data file whose name is not UTF-8 (from an older system) is written under exactly those
+// bytes, and its picture beside it under the same bytes with "bmp"; saving to it again asks
+// and replaces it.
+void FilesTest::nameThatIsNotUtf8() {
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    const QString data = fileNameFromBytes(folder + "messung-\xE4\xFF.stk");
+    Form1 f;
+    auto s = script(f);
+    s.dialog->answers = {data};
+    f.Alles();
+    QCOMPARE(s.box->told, QStringList{});
+    const auto written = bytesByName(folder + "messung-\xE4\xFF.stk");
+    QVERIFY(written && holdsCells(*written, f.cells));
+    const auto picture = bytesByName(folder + "messung-\xE4\xFF.bmp");
+    QVERIFY(picture && picture->startsWith("BM"));
+    const QList<QByteArray> both{"messung-\xE4\xFF.bmp", "messung-\xE4\xFF.stk"};
+    QCOMPARE(namesIn(folder), both);
+    // Ctrl+S to the same name: the file is there, so the question comes, and Yes replaces it.
+    f.cells = everyNth(4);
+    s.dialog->answers = {data};
+    s.box->answers = {true};
+    f.Daten();
+    QCOMPARE(s.box->questions.size(), 1);
+    QCOMPARE(s.box->told, QStringList{});
+    QVERIFY(holdsCells(*bytesByName(folder + "messung-\xE4\xFF.stk"), f.cells));
+    QCOMPARE(namesIn(folder), both); // nothing left beside them
+    // Loaded back by the same name.
+    f.cells = everyNth(9);
+    s.dialog->answers = {data};
+    f.Laden();
+    QCOMPARE(f.cells, everyNth(4));
+#else
+    QSKIP("names as bytes are a Unix matter");
+#endif
 }
 
 void FilesTest::allesWithoutAnyName() {

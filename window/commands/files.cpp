@@ -45,8 +45,7 @@ Saved saveData(Form1& f) {
         const QString chosen = f.CommonDialog2->FileName;
         f.rememberFolder(chosen);
         // A declined name is not the known one: Alles must not put a picture beside it.
-        if (!QFileInfo(chosen).isFile() ||
-            f.msgBox->askYesNo(overwriteQuestion(), fileNoticeTitle())) {
+        if (!isOrdinaryFile(chosen) || f.msgBox->askYesNo(overwriteQuestion(), fileNoticeTitle())) {
             f.fileName = chosen;
             break;
         }
@@ -92,7 +91,9 @@ Saved saveData(Form1& f) {
 void savePicture(Form1& f) {
     // No name chosen yet (the first save dialog was cancelled): nothing to name the picture
     // after, and the user asked for nothing to be written.
-    const QString picture = QString::fromStdString(pictureName(f.fileName.toStdString()));
+    // Named from the bytes the data file is spelt with, so a name that is not UTF-8 keeps them.
+    const QString picture = fileNameFromBytes(
+        QByteArray::fromStdString(pictureName(fileNameBytes(f.fileName).toStdString())));
     if (picture.isEmpty()) return;
     if (sameFile(picture, f.fileName)) {
         // A data file named "....bmp": the picture would replace it.
@@ -104,7 +105,7 @@ void savePicture(Form1& f) {
     }
     // An earlier picture is the user's work as well. The question names it: it comes right
     // after the data file's, which reads the same otherwise.
-    if (QFileInfo(picture).isFile() &&
+    if (isOrdinaryFile(picture) &&
         !f.msgBox->askYesNo(QStringLiteral("Das Bild %1 ist schon vorhanden, soll es "
                                            "überschrieben werden ?")
                                 .arg(shownFileName(picture)),

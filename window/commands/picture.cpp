@@ -335,7 +335,7 @@ void Form1::Bild_png() {
         if (!CommonDialog2->ShowSave()) return;
         name = pngName(CommonDialog2->FileName);
         rememberFolder(name); // as every file dialog does, also for the next start
-        if (!QFileInfo(name).isFile()) break;
+        if (!isOrdinaryFile(name)) break;
         if (msgBox->askYesNo(
                 QStringLiteral("Die Datei ist schon vorhanden, soll sie überschrieben werden ?"),
                 fileNoticeTitle()))
