@@ -8,7 +8,8 @@
 
 long long PictureLayout::lines() const {
     if (symbols <= 0 || width <= 0) return 0;
-    return (symbols + width - 1) / width;
+    // Rounded up without adding first: a file's symbols may count up to the largest number.
+    return symbols / width + (symbols % width != 0 ? 1 : 0);
 }
 
 long long PictureLayout::lineOfRow(long long row) const {
@@ -43,7 +44,8 @@ SymbolSpan rowsSpan(const PictureLayout& layout, long long top, long long rows) 
     const long long lo = std::min(layout.lineOfRow(a), layout.lineOfRow(b - 1));
     const long long hi = std::max(layout.lineOfRow(a), layout.lineOfRow(b - 1));
     const long long from = lo * layout.width;
-    const long long to = std::min(layout.symbols, (hi + 1) * layout.width);
+    // Up to the end of line hi, or of the symbols where it is the last, short or not.
+    const long long to = hi + 1 >= lines ? layout.symbols : (hi + 1) * layout.width;
     return {layout.first + from, static_cast<std::size_t>(to - from)};
 }
 

@@ -21,7 +21,6 @@ struct PictureLayout {
     // The last line may be short.
     long long lines() const;
     long long pixelWidth() const { return static_cast<long long>(width) * zoom; }
-    long long pixelHeight() const { return lines() * zoom; }
     // The line shown in row `row` from the top, and the row that shows a line (the same
     // turn: Kopfüber only reverses the order of the lines).
     long long lineOfRow(long long row) const;

@@ -219,15 +219,23 @@ std::optional<long long> QtPositionQuestion::askPosition(const PositionAsk& ask)
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
-    // Any place inside the file is taken; one behind the last start shows the last 4001.
+    // Any place inside the file is taken; one behind the last start shows the last 4001. The
+    // symbols of a file are counted up to the largest number the program holds; bytes further
+    // on (a file of more than 2^60 bytes) have no number and are refused as such.
     auto check = [box, inBytes, ask]() -> Checked {
         const bool bytes = inBytes->isChecked();
+        const QString unit = bytes ? QStringLiteral("Byte") : QStringLiteral("Zeichen");
+        const long long reachable = bytes ? ask.symbols / 8 : ask.symbols;
+        const bool tooLarge = ask.bytes > ask.symbols / 8;
         Checked c = checkPosition(box->text(), [&](long long v) {
             const long long end = bytes ? ask.bytes : ask.symbols;
-            if (v < end) return QString();
+            if (v < end && v < reachable) return QString();
+            if (tooLarge && (bytes ? v < end : true))
+                return QStringLiteral("So weit hinten kann das Programm keine Stelle ansprechen; "
+                                      "möglich sind 0 bis %1 %2.")
+                    .arg(grouped(reachable - 1), unit);
             return QStringLiteral("Die Datei hält nur %1 %2; möglich sind 0 bis %3.")
-                .arg(grouped(end), bytes ? QStringLiteral("Byte") : QStringLiteral("Zeichen"),
-                     grouped(end - 1));
+                .arg(grouped(end), unit, grouped(end - 1));
         });
         if (c.value && bytes) *c.value *= 8;
         return c;
