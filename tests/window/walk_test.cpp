@@ -504,13 +504,17 @@ void WalkTest::stepThroughTenGigabytes() {
     QVERIFY(f.Stelle->text().contains("von 85 899 345 920"));
     w.s.position->answers = {8 * size - 2 * cellCount};
     fixture::choose(f, "Gehe_zu");
+    bool counted = true;
     for (int i = 0; i < 3; ++i) {
         // Reading the count is itself counted, give or take the digits of its numbers.
         const auto first = bytesRead();
         const auto before = bytesRead();
         fixture::choose(f, "Nächster");
         const auto after = bytesRead();
-        if (!first || !before || !after) continue;
+        if (!first || !before || !after) {
+            counted = false;
+            continue;
+        }
         const long long step = (*after - *before) - (*before - *first);
         QVERIFY2(step <= 502 + 32, qPrintable(QString::number(step)));
     }
@@ -519,6 +523,10 @@ void WalkTest::stepThroughTenGigabytes() {
     f.menu.Niedrigstes_Bit->trigger();
     QCOMPARE(ones(f.cells), QByteArray(cellCount - 16, '0') + "1111000000000000");
     QVERIFY(f.Stelle->text().contains("Zeichen 85 899 341 919 (Byte 10 737 417 739)"));
+    // Everything else was checked; the bytes a step reads were not, and the run says so.
+    if (!counted)
+        QSKIP("This system does not count the bytes a process reads (/proc/self/io): how much "
+              "a step reads was not checked.");
 }
 
 void WalkTest::goToDialog_data() {

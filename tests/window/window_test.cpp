@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -716,21 +717,34 @@ void WindowTest::canvasCurrentPointAndPersistence() {
     QVERIFY(c.currentY() > 0);
 }
 
+// The loops never return to the event loop, so each print must reach the screen by itself:
+// what the screen shows of the box after a print is the box as drawn with that print.
 void WindowTest::progressBoxFollowsEveryPrint() {
     Form1 f;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QStringList seen;
-    f.Picture2->onPrint = [&](const ChartCanvas& c) { seen << c.printedText(); };
-    f.Picture2->show();
-    for (int s = 1; s <= 500; ++s) {
-        f.Picture2->clear();
-        f.Picture2->printText(numText(s) + " ", false);
+    ChartCanvas* box = f.Picture2;
+    box->show();
+    auto onScreen = [&] {
+        const QRect at(box->mapTo(&f, QPoint(0, 0)), box->size());
+        return f.screen()
+            ->grabWindow(f.winId(), at.x(), at.y(), at.width(), at.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage blank = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int s = 1; s <= 30; ++s) {
+        // More than a screen frame apart, so none of them may wait for the next.
+        if (s > 1) QTest::qSleep(10);
+        box->clear();
+        box->printText(numText(s) + " ", false);
+        const QImage shown = onScreen();
+        QVERIFY2(shown != blank, qPrintable(QString::number(s)));
+        QVERIFY2(shown == box->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 qPrintable(QString::number(s)));
     }
-    f.Picture2->hide();
-    QCOMPARE(seen.size(), 500);
-    QCOMPARE(seen.first(), QStringLiteral(" 1 "));
-    QCOMPARE(seen.last(), QStringLiteral(" 500 "));
+    QCOMPARE(box->printedText(), QStringLiteral(" 30 "));
+    box->hide();
 }
 
 void WindowTest::endClosesWithoutQuestion() {
