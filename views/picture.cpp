@@ -22,6 +22,12 @@ int PictureLayout::cellsIn(long long line) const {
     return static_cast<int>(std::min<long long>(width, rest));
 }
 
+long long mostLines(int width, int zoom) {
+    const long long line =
+        static_cast<long long>(std::max(width, 1)) * std::max(zoom, 1) * std::max(zoom, 1);
+    return std::max(1LL, mostPixels / line);
+}
+
 int fitZoom(long long columns, long long lines, int boxWidth, int boxHeight) {
     for (int z = maxZoom; z > minZoom; --z)
         if (columns * z <= boxWidth && lines * z <= boxHeight) return z;

@@ -31,6 +31,12 @@ struct PictureLayout {
 inline constexpr int minZoom = 1;
 inline constexpr int maxZoom = 32;
 
+// The most pixels a picture of a file goes out with (a PNG, the clipboard): a file of 10 GB
+// would give pictures no program opens.
+inline constexpr long long mostPixels = 64'000'000;
+// The lines of `width` cells of `zoom` pixels that fit that bound; at least one.
+long long mostLines(int width, int zoom);
+
 // The largest zoom at which `columns` × `lines` cells fit a box of that many pixels; the
 // smallest when not even that fits.
 int fitZoom(long long columns, long long lines, int boxWidth, int boxHeight);

@@ -2,6 +2,7 @@
 
 #include "core/numtext.h"
 #include "sources/filesource.h"
+#include "views/picture.h"
 #include "window/fileio.h"
 
 #include <QDialog>
@@ -252,6 +253,58 @@ std::optional<long long> QtPositionQuestion::askPosition(const PositionAsk& ask)
     caption->setBuddy(box);
     form->addRow(caption, box);
     form->addRow(QString(), units);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(text);
+    layout->addLayout(form);
+    layout->addWidget(reason);
+    layout->addWidget(buttons);
+
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    reactivate(owner_);
+    if (!accepted) return std::nullopt;
+    return check().value;
+}
+
+std::optional<long long> QtLinesQuestion::askLines(const LinesAsk& ask) {
+    QDialog dialog(owner_);
+    dialog.setObjectName(QStringLiteral("linesQuestion"));
+    dialog.setWindowTitle(QStringLiteral("Bild als PNG"));
+    QString told =
+        QStringLiteral("Das Bild der Datei %1 wird ab Zeile %2 gespeichert; bis zum "
+                       "Ende der Datei sind es %3 Zeilen.")
+            .arg(shownFileName(ask.fileName), grouped(ask.topLine + 1), grouped(ask.toEnd));
+    if (ask.most < ask.toEnd)
+        told +=
+            QStringLiteral("\nEin Bild hält höchstens %1 Bildpunkte, bei %2 Zellen zu %3 "
+                           "Bildpunkten also %4 Zeilen.")
+                .arg(grouped(mostPixels), grouped(ask.width), grouped(ask.zoom), grouped(ask.most));
+    told += QStringLiteral("\nWie viele Zeilen soll es haben?");
+    auto* text = new QLabel(told, &dialog);
+    text->setTextFormat(Qt::PlainText);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* box = new QLineEdit(QString::number(ask.most), &dialog);
+    box->setObjectName(QStringLiteral("lines"));
+    box->selectAll();
+    auto* reason = reasonLine(&dialog);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setText(QStringLiteral("&Übernehmen"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Abbrechen"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    auto check = [box, ask] {
+        return checkPosition(box->text(), [&ask](long long v) {
+            if (v >= 1 && v <= ask.most) return QString();
+            return QStringLiteral("Möglich sind 1 bis %1 Zeilen.").arg(grouped(ask.most));
+        });
+    };
+    followEntry(box, reason, ok, check);
+
+    auto* form = new QFormLayout;
+    auto* caption = new QLabel(QStringLiteral("&Zeilen ="), &dialog);
+    caption->setBuddy(box);
+    form->addRow(caption, box);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(text);
     layout->addLayout(form);

@@ -35,6 +35,7 @@ class ChartCanvas;
 class ClickLabel;
 class CommonDialog;
 class MsgBox;
+class LinesQuestion;
 class PositionQuestion;
 class PictureBox;
 class StartQuestion;
@@ -117,6 +118,8 @@ class Form1 : public QMainWindow {
     std::unique_ptr<StartQuestion> startQuestion;
     // The question of "Gehe zu" (window/commands/walk.cpp).
     std::unique_ptr<PositionQuestion> positionQuestion;
+    // How many lines of a file's picture "Bild als PNG" saves (window/commands/picture.cpp).
+    std::unique_ptr<LinesQuestion> linesQuestion;
 
     // Menus and their items (window/controls.cpp); the actions carry the command names as
     // objectName.
@@ -264,8 +267,9 @@ class Form1 : public QMainWindow {
     // The menu's copy: the picture wherever the focus is; a view without one says so.
     void Bild_kopieren();
     bool showsPicture() const; // whether the view has a picture to save or copy
-    // What Bild_png writes and Ctrl+C copies: in the picture view exactly its cells, in a
-    // chart view the chart as shown; a null image in a view without either.
+    // What Bild_png writes and Ctrl+C copies: in the picture view exactly its cells (of a file,
+    // its lines from the top of the box to the end, within mostPixels), in a chart view the
+    // chart as shown; a null image in a view without either.
     QImage shownPicture() const;
     // Where the picture comes from. For the program's own sources it is the cells from
     // `start` on; a longer source kept by the window (a file walked through) answers these
@@ -276,7 +280,7 @@ class Form1 : public QMainWindow {
     std::vector<std::uint8_t> pictureSymbols(long long first, std::size_t count) const;
     std::optional<SymbolRange> pictureFrame() const;
     bool pictureWalks() const;
-    long long pictureAnchor() const; // the file's symbol that begins the picture's lines
+    long long pictureAnchor() const; // the file's symbol the views begin with, kept in view
     long long pictureTopRow(const PictureLayout& layout) const;
     void Picture4_Scroll(long long topRow);
     void Picture4_MouseMove(std::optional<PictureCell> cell);

@@ -202,6 +202,27 @@ class PictureTest : public QObject {
         }
     }
 
+    // How many lines go out within the bound of pixels: whole lines only, always one.
+    void mostLines_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<long long>("lines");
+        QTest::newRow("64 cells at zoom 1") << 64 << 1 << 1'000'000LL;
+        QTest::newRow("the widest at the largest zoom") << 4096 << 32 << 15LL;
+        QTest::newRow("not a whole line left over") << 3 << 7 << 435'374LL; // 64e6 / 147
+        QTest::newRow("a line beyond the bound still goes out") << 4096 << 200 << 1LL;
+    }
+    void mostLines() {
+        QFETCH(int, width);
+        QFETCH(int, zoom);
+        QFETCH(long long, lines);
+        QCOMPARE(::mostLines(width, zoom), lines);
+        if (lines > 1) {
+            QVERIFY(lines * width * zoom * zoom <= mostPixels);
+            QVERIFY((lines + 1) * width * zoom * zoom > mostPixels);
+        }
+    }
+
     void report() {
         QCOMPARE(QString::fromStdString(pictureReport(layoutOf(0, 4001, 23, 2, false))),
                  QString::fromUtf8("Das Bild zeigt die Symbole 0 bis 4000.\r\n"

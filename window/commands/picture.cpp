@@ -158,15 +158,16 @@ void Form1::pictureControls(bool shown) {
 // ---- where the picture comes from ----
 
 // For an imported file that can be walked through, the picture is the file itself in lines
-// of "Breite =" cells, laid so that the symbol at the position plus "Start =" begins a line;
-// the box shows the lines around it and frames the 4001 cells the other views analyse.
+// of "Breite =" cells from its beginning, shifted by "Start =" (a header before the picture's
+// rows, for example). The grid belongs to the file: walking moves the frame of the 4001 cells
+// the other views analyse through it, and the box shows the lines around them.
 PictureLayout Form1::pictureLayout() const {
     PictureLayout layout;
     layout.width = std::max<int>(1, breite);
     layout.zoom = Zoom1->value();
     layout.upsideDown = Check2->isChecked();
     if (pictureWalks()) {
-        layout.first = pictureAnchor() % layout.width;
+        layout.first = std::clamp<long long>(start, 0, lastCell) % layout.width;
         layout.symbols = importSource->scan.symbols - layout.first;
         return layout;
     }
@@ -275,11 +276,11 @@ void Form1::Picture4_MouseMove(std::optional<PictureCell> cell) {
 }
 
 // The cell clicked becomes the first of the picture and of every view: "Start =" takes it;
-// in a file walked through the position does, and "Start =" goes back to 0.
+// in a file walked through the position moves so that the views begin at it, and "Start ="
+// keeps the alignment of the picture's lines.
 void Form1::Picture4_Click(const PictureCell& cell) {
     if (pictureWalks()) {
-        HScroll1->setValue(0);
-        moveImport(cell.symbol, importSource->order);
+        moveImport(clampedPosition(*importSource, cell.symbol - start), importSource->order);
         return;
     }
     HScroll1->setValue(
@@ -295,10 +296,33 @@ bool Form1::showsPicture() const {
     return (Anzeige == viewTag::picture && !Picture4->isHidden()) || !Picture1->isHidden();
 }
 
+namespace {
+
+// The lines of a file's picture that go out, from the top row of the box: those to the end of
+// the picture, or as many as fit mostPixels.
+struct RowsOut {
+    long long top = 0;
+    long long toEnd = 0;
+    long long most = 0;
+};
+RowsOut rowsOut(const PictureBox& box) {
+    const PictureLayout& layout = box.layout();
+    RowsOut r;
+    r.top = box.topRow();
+    r.toEnd = std::max(0LL, layout.lines() - r.top);
+    r.most = std::min(r.toEnd, mostLines(layout.width, layout.zoom));
+    return r;
+}
+
+} // namespace
+
 QImage Form1::shownPicture() const {
     if (Anzeige == viewTag::picture && !Picture4->isHidden()) {
         const PictureLayout& layout = Picture4->layout();
-        if (pictureWalks()) return Picture4->cellsImage(Picture4->topRow(), Picture4->wholeRows());
+        if (pictureWalks()) {
+            const RowsOut rows = rowsOut(*Picture4);
+            return Picture4->cellsImage(rows.top, rows.most);
+        }
         return Picture4->cellsImage(0, layout.lines());
     }
     if (!Picture1->isHidden()) return Picture1->image();
@@ -319,7 +343,21 @@ QString pngName(QString name) {
 } // namespace
 
 void Form1::Bild_png() {
-    const QImage image = shownPicture();
+    const bool fileLines = Anzeige == viewTag::picture && !Picture4->isHidden() && pictureWalks();
+    QImage image;
+    if (fileLines) {
+        // How much of a file goes out is the user's to say: from the line at the top of the
+        // box, at most to the picture's end and within the bound.
+        const RowsOut rows = rowsOut(*Picture4);
+        const PictureLayout& layout = Picture4->layout();
+        const auto asked =
+            linesQuestion->askLines({importName(), layout.lineOfRow(rows.top), rows.toEnd,
+                                     rows.most, layout.width, layout.zoom});
+        if (!asked) return;
+        image = Picture4->cellsImage(rows.top, std::clamp<long long>(*asked, 1, rows.most));
+    } else {
+        image = shownPicture();
+    }
     if (image.isNull()) {
         msgBox->tell(QStringLiteral("Diese Ansicht hat kein Bild zum Speichern. Als PNG "
                                     "gespeichert werden das Bild (Analyse › Bild) und die "
@@ -364,7 +402,18 @@ void Form1::Bild_png() {
 
 void Form1::copyPicture() {
     const QImage image = shownPicture();
-    if (!image.isNull()) QGuiApplication::clipboard()->setImage(image);
+    if (image.isNull()) return;
+    QGuiApplication::clipboard()->setImage(image);
+    if (Anzeige == viewTag::picture && pictureWalks()) {
+        const RowsOut rows = rowsOut(*Picture4);
+        auto n = [](long long v) { return QString::fromStdString(groupedNumber(v)); };
+        if (rows.most < rows.toEnd)
+            msgBox->tell(QStringLiteral("Kopiert sind %1 der %2 Zeilen bis zum Ende des Bildes: "
+                                        "mehr als %3 Bildpunkte hält ein Bild nicht. Mit "
+                                        "kleinerem Zoom passen mehr Zeilen hinein.")
+                             .arg(n(rows.most), n(rows.toEnd), n(mostPixels)),
+                         fileNoticeTitle());
+    }
 }
 
 void Form1::Bild_kopieren() {
