@@ -136,6 +136,7 @@ class EscapeRestores : public QObject {
         if (watched != box_ || event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<const QKeyEvent*>(event);
         if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
+        if (!box_->isModified()) return false; // nothing typed: the box stays as it shows
         setBoxText(box_, numText(bar_->value()));
         return true;
     }

@@ -510,6 +510,11 @@ void WindowTest::typedValueGoesThroughScrollBar() {
     const QString number = box.right(1) == "6" ? "5" : box.right(1);
     auto* bar = f.findChild<QScrollBar*>("HScroll" + number);
     QVERIFY(text && bar);
+    // Escape with nothing typed leaves the box as it shows.
+    const QString before = text->text();
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Escape);
+    QCOMPARE(text->text(), before);
     typeInto(text, typed);
     if (leave == Leave::enter) QTest::keyClick(text, Qt::Key_Return);
     if (leave == Leave::escape) QTest::keyClick(text, Qt::Key_Escape);
