@@ -193,12 +193,19 @@ std::optional<long long> QtPositionQuestion::askPosition(const PositionAsk& ask)
     dialog.setWindowTitle(QStringLiteral("Gehe zu"));
     const QString size =
         ask.bytes > 0 ? QStringLiteral(" (%1 Byte)").arg(grouped(ask.bytes)) : QString();
-    auto* text = new QLabel(QStringLiteral("Die Datei %1 hält %2 Zeichen%3.\n"
-                                           "Ab welcher Stelle nimmt die Folge ihre 4001 Zeichen?\n"
-                                           "Ab %4 sind es die letzten 4001 der Datei.")
-                                .arg(QDir::toNativeSeparators(ask.fileName), grouped(ask.symbols),
-                                     size, grouped(ask.last)),
-                            &dialog);
+    // A file of more than 2^60 bytes holds more symbols than the program can number.
+    const bool beyondCount = ask.bytes > ask.symbols / 8;
+    auto* text = new QLabel(
+        (beyondCount ? QStringLiteral("Die Datei %1 hält mehr Zeichen, als das Programm zählen "
+                                      "kann%3; erreichbar sind die ersten %2.\n"
+                                      "Ab welcher Stelle nimmt die Folge ihre 4001 Zeichen?\n"
+                                      "Ab %4 sind es die letzten 4001 davon.")
+                     : QStringLiteral("Die Datei %1 hält %2 Zeichen%3.\n"
+                                      "Ab welcher Stelle nimmt die Folge ihre 4001 Zeichen?\n"
+                                      "Ab %4 sind es die letzten 4001 der Datei."))
+            .arg(QDir::toNativeSeparators(ask.fileName), grouped(ask.symbols), size,
+                 grouped(ask.last)),
+        &dialog);
     text->setTextFormat(Qt::PlainText);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* box = new QLineEdit(QString::number(ask.current), &dialog);

@@ -642,11 +642,12 @@ void WalkTest::goToInTheLargestFile() {
     QFETCH(std::optional<long long>, answer);
     QWidget owner;
     QtPositionQuestion question(&owner);
-    QString shownReason;
+    QString shownReason, shown;
     bool okEnabled = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) shown += label->text();
         auto* box = dialog->findChild<QLineEdit*>("position");
         if (bytes) dialog->findChild<QRadioButton*>("Byte")->click();
         box->selectAll();
@@ -665,6 +666,12 @@ void WalkTest::goToInTheLargestFile() {
     QCOMPARE(question.askPosition(ask), answer);
     QCOMPARE(okEnabled, reason.isEmpty());
     QCOMPARE(shownReason, reason);
+    // The question does not call the symbols it can number the whole file.
+    QVERIFY2(shown.contains("Die Datei /tmp/huge hält mehr Zeichen, als das Programm zählen kann "
+                            "(9 223 372 036 854 775 807 Byte); erreichbar sind die ersten "
+                            "9 223 372 036 854 775 800.") &&
+                 shown.contains("Ab 9 223 372 036 854 771 799 sind es die letzten 4001 davon."),
+             qPrintable(shown));
 }
 
 // Bild over a file of that size: a whole, positive number of lines, in the report as well.
