@@ -65,7 +65,9 @@ Figures time(QApplication& app, const char* name, int reps, const std::function<
 
 // An import takes its start without asking.
 struct FromStart : StartQuestion {
-    std::optional<long long> askStart(const QString&, long long, long long) override { return 0; }
+    std::optional<long long> askStart(const QString&, long long, bool, long long) override {
+        return 0;
+    }
 };
 
 // Steps to and fro through an imported file, from `at` on.

@@ -8,7 +8,8 @@
 
 long long PictureLayout::lines() const {
     if (symbols <= 0 || width <= 0) return 0;
-    return (symbols + width - 1) / width;
+    // Rounded up without adding first: a file's symbols may count up to the largest number.
+    return symbols / width + (symbols % width != 0 ? 1 : 0);
 }
 
 long long PictureLayout::lineOfRow(long long row) const {
@@ -19,6 +20,12 @@ int PictureLayout::cellsIn(long long line) const {
     if (line < 0 || line >= lines()) return 0;
     const long long rest = symbols - line * width;
     return static_cast<int>(std::min<long long>(width, rest));
+}
+
+long long mostLines(int width, int zoom) {
+    const long long line =
+        static_cast<long long>(std::max(width, 1)) * std::max(zoom, 1) * std::max(zoom, 1);
+    return std::max(1LL, mostPixels / line);
 }
 
 int fitZoom(long long columns, long long lines, int boxWidth, int boxHeight) {
@@ -43,7 +50,8 @@ SymbolSpan rowsSpan(const PictureLayout& layout, long long top, long long rows) 
     const long long lo = std::min(layout.lineOfRow(a), layout.lineOfRow(b - 1));
     const long long hi = std::max(layout.lineOfRow(a), layout.lineOfRow(b - 1));
     const long long from = lo * layout.width;
-    const long long to = std::min(layout.symbols, (hi + 1) * layout.width);
+    // Up to the end of line hi, or of the symbols where it is the last, short or not.
+    const long long to = hi + 1 >= lines ? layout.symbols : (hi + 1) * layout.width;
     return {layout.first + from, static_cast<std::size_t>(to - from)};
 }
 

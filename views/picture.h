@@ -21,7 +21,6 @@ struct PictureLayout {
     // The last line may be short.
     long long lines() const;
     long long pixelWidth() const { return static_cast<long long>(width) * zoom; }
-    long long pixelHeight() const { return lines() * zoom; }
     // The line shown in row `row` from the top, and the row that shows a line (the same
     // turn: Kopfüber only reverses the order of the lines).
     long long lineOfRow(long long row) const;
@@ -31,6 +30,12 @@ struct PictureLayout {
 
 inline constexpr int minZoom = 1;
 inline constexpr int maxZoom = 32;
+
+// The most pixels a picture of a file goes out with (a PNG, the clipboard): a file of 10 GB
+// would give pictures no program opens.
+inline constexpr long long mostPixels = 64'000'000;
+// The lines of `width` cells of `zoom` pixels that fit that bound; at least one.
+long long mostLines(int width, int zoom);
 
 // The largest zoom at which `columns` × `lines` cells fit a box of that many pixels; the
 // smallest when not even that fits.

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +17,9 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStatusBar>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -55,9 +59,34 @@ QLineEdit* newLineBox(QWidget* client, const char* name, int l, int t, int w, in
     return box;
 }
 
+// Left lowers a parameter and Right raises it, as the arrows point; Qt's scroll bar runs
+// them the other way. The page keys, Home and End stay Qt's.
+class ArrowKeys : public QObject {
+  public:
+    explicit ArrowKeys(QScrollBar* bar) : QObject(bar), bar_(bar) { bar->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != bar_ || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        if (key->key() == Qt::Key_Left)
+            bar_->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        else if (key->key() == Qt::Key_Right)
+            bar_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        else
+            return false;
+        return true;
+    }
+
+  private:
+    QScrollBar* bar_;
+};
+
 QScrollBar* newScrollBar(QWidget* client, const char* name, int l, int t, int w, int h, int min,
                          int max, int value) {
     auto* bar = named(new QScrollBar(Qt::Horizontal, client), name);
+    new ArrowKeys(bar);
     placeTwips(bar, l, t, w, h);
     bar->setRange(min, max);
     bar->setValue(value);
@@ -65,6 +94,62 @@ QScrollBar* newScrollBar(QWidget* client, const char* name, int l, int t, int w,
     bar->setPageStep(10);
     bar->setFocusPolicy(Qt::StrongFocus);
     return bar;
+}
+
+// A whole number as typed, blanks around it allowed; nothing for any other text. Digits
+// beyond what a scroll bar can hold stop at a bound, since the value is clamped anyway.
+std::optional<long long> typedWhole(const QString& typed) {
+    const QString text = typed.trimmed();
+    qsizetype i = 0;
+    const bool minus = text.startsWith(QLatin1Char('-'));
+    if (minus || text.startsWith(QLatin1Char('+'))) i = 1;
+    if (i >= text.size()) return std::nullopt;
+    long long value = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+        value = std::min(value * 10 + (c.unicode() - '0'), 1LL << 40);
+    }
+    return minus ? -value : value;
+}
+
+// What was typed into a value box goes through its scroll bar, clamped into its range as a
+// drag would be, so the box, the view and the data file agree; a text that is no whole
+// number gives way to the scroll bar's value. A box nobody typed into is left as it is.
+void applyTyped(QLineEdit* box, QScrollBar* bar) {
+    if (!box->isModified()) return;
+    if (const std::optional<long long> typed = typedWhole(box->text()))
+        bar->setValue(
+            static_cast<int>(std::clamp<long long>(*typed, bar->minimum(), bar->maximum())));
+    setBoxText(box, numText(bar->value()));
+}
+
+// Escape gives up what was typed: the box shows its scroll bar's value again.
+class EscapeRestores : public QObject {
+  public:
+    EscapeRestores(QLineEdit* box, QScrollBar* bar) : QObject(box), box_(box), bar_(bar) {
+        box->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != box_ || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
+        if (!box_->isModified()) return false; // nothing typed: the box stays as it shows
+        setBoxText(box_, numText(bar_->value()));
+        return true;
+    }
+
+  private:
+    QLineEdit* box_;
+    QScrollBar* bar_;
+};
+
+// Enter, or the focus leaving the box (also to a menu or a dialog), applies what was typed.
+void followTyped(QLineEdit* box, QScrollBar* bar) {
+    QObject::connect(box, &QLineEdit::editingFinished, bar, [box, bar] { applyTyped(box, bar); });
+    new EscapeRestores(box, bar);
 }
 
 // Screen readers name a box and its scroll bar after the caption beside them.
@@ -146,6 +231,18 @@ void Form1::buildParameters(QWidget* client) {
     connect(HScroll2, &QScrollBar::valueChanged, this, [this] { HScroll2_Change(); });
     connect(HScroll3, &QScrollBar::valueChanged, this, [this] { HScroll3_Change(); });
     connect(HScroll4, &QScrollBar::valueChanged, this, [this] { HScroll4_Change(); });
+    followTyped(Text1, HScroll1);
+    followTyped(Text2, HScroll2);
+    followTyped(Text3, HScroll3);
+    followTyped(Text4, HScroll4);
+}
+
+void Form1::applyTypedValues() {
+    applyTyped(Text1, HScroll1);
+    applyTyped(Text2, HScroll2);
+    applyTyped(Text3, HScroll3);
+    applyTyped(Text4, HScroll4);
+    applyTyped(Text6, HScroll5);
 }
 
 // The chart, the progress box and the coordinate readout.
@@ -237,6 +334,7 @@ void Form1::buildCreditAndThreshold(QWidget* client) {
     HScroll5 = newScrollBar(client, "HScroll5", 240, 9960, 2295, 255, 1, 99, 50);
     nameAfter(QStringLiteral("Schwelle in % ="), Text6, HScroll5);
     connect(HScroll5, &QScrollBar::valueChanged, this, [this] { HScroll5_Change(); });
+    followTyped(Text6, HScroll5);
 }
 
 // Below the controls, so it covers none of them in any panel. It shows a file's name as it
@@ -301,11 +399,14 @@ void Form1::buildMenus() {
                 &Form1::Alles);
     item(menu.Speichern, menu.Bild_png, "Bild_png", QStringLiteral("Bild als &PNG ..."),
          &Form1::Bild_png);
+    item(menu.Speichern, menu.Bild_kopieren, "Bild_kopieren", QStringLiteral("Bild &kopieren"),
+         &Form1::Bild_kopieren);
     item(menu.Datei, menu.Ende, "Ende", QStringLiteral("E&nde"), &Form1::Ende);
 
     // The keys every desktop program has, and those of the walk. They belong to the window, so
     // they work wherever the keyboard is: none of them is a key the boxes or the scroll bars
-    // take for themselves.
+    // take for themselves, but for the copy, which a box holding a selection keeps
+    // (window/commands/picture.cpp).
     const std::pair<QAction*, QKeySequence> keys[] = {
         {menu.Laden, QKeySequence(Qt::CTRL | Qt::Key_O)},
         {menu.Importieren, QKeySequence(Qt::CTRL | Qt::Key_I)},
@@ -313,6 +414,7 @@ void Form1::buildMenus() {
         {menu.Nächster, QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
         {menu.Voriger, QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
         {menu.Daten, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {menu.Bild_kopieren, QKeySequence(QKeySequence::Copy)},
         {menu.Ende, QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
     for (const auto& [action, key] : keys) {

@@ -2,6 +2,7 @@
 
 #include "core/numtext.h"
 #include "sources/filesource.h"
+#include "views/picture.h"
 #include "window/fileio.h"
 
 #include <QDialog>
@@ -196,12 +197,19 @@ std::optional<long long> QtPositionQuestion::askPosition(const PositionAsk& ask)
     dialog.setWindowTitle(QStringLiteral("Gehe zu"));
     const QString size =
         ask.bytes > 0 ? QStringLiteral(" (%1 Byte)").arg(grouped(ask.bytes)) : QString();
-    auto* text = new QLabel(QStringLiteral("Die Datei %1 hält %2 Zeichen%3.\n"
-                                           "Ab welcher Stelle nimmt die Folge ihre 4001 Zeichen?\n"
-                                           "Ab %4 sind es die letzten 4001 der Datei.")
-                                .arg(QDir::toNativeSeparators(ask.fileName), grouped(ask.symbols),
-                                     size, grouped(ask.last)),
-                            &dialog);
+    // A file of more than 2^60 bytes holds more symbols than the program can number.
+    const bool beyondCount = ask.bytes > ask.symbols / 8;
+    auto* text = new QLabel(
+        (beyondCount ? QStringLiteral("Die Datei %1 hält mehr Zeichen, als das Programm zählen "
+                                      "kann%3; erreichbar sind die ersten %2.\n"
+                                      "Ab welcher Stelle nimmt die Folge ihre 4001 Zeichen?\n"
+                                      "Ab %4 sind es die letzten 4001 davon.")
+                     : QStringLiteral("Die Datei %1 hält %2 Zeichen%3.\n"
+                                      "Ab welcher Stelle nimmt die Folge ihre 4001 Zeichen?\n"
+                                      "Ab %4 sind es die letzten 4001 der Datei."))
+            .arg(QDir::toNativeSeparators(ask.fileName), grouped(ask.symbols), size,
+                 grouped(ask.last)),
+        &dialog);
     text->setTextFormat(Qt::PlainText);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* box = new QLineEdit(QString::number(ask.current), &dialog);
@@ -223,15 +231,23 @@ std::optional<long long> QtPositionQuestion::askPosition(const PositionAsk& ask)
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
-    // Any place inside the file is taken; one behind the last start shows the last 4001.
+    // Any place inside the file is taken; one behind the last start shows the last 4001. The
+    // symbols of a file are counted up to the largest number the program holds; bytes further
+    // on (a file of more than 2^60 bytes) have no number and are refused as such.
     auto check = [box, inBytes, ask]() -> Checked {
         const bool bytes = inBytes->isChecked();
+        const QString unit = bytes ? QStringLiteral("Byte") : QStringLiteral("Zeichen");
+        const long long reachable = bytes ? ask.symbols / 8 : ask.symbols;
+        const bool tooLarge = ask.bytes > ask.symbols / 8;
         Checked c = checkPosition(box->text(), [&](long long v) {
             const long long end = bytes ? ask.bytes : ask.symbols;
-            if (v < end) return QString();
+            if (v < end && v < reachable) return QString();
+            if (tooLarge && (bytes ? v < end : true))
+                return QStringLiteral("So weit hinten kann das Programm keine Stelle ansprechen; "
+                                      "möglich sind 0 bis %1 %2.")
+                    .arg(grouped(reachable - 1), unit);
             return QStringLiteral("Die Datei hält nur %1 %2; möglich sind 0 bis %3.")
-                .arg(grouped(end), bytes ? QStringLiteral("Byte") : QStringLiteral("Zeichen"),
-                     grouped(end - 1));
+                .arg(grouped(end), unit, grouped(end - 1));
         });
         if (c.value && bytes) *c.value *= 8;
         return c;
@@ -250,6 +266,58 @@ std::optional<long long> QtPositionQuestion::askPosition(const PositionAsk& ask)
     form->addRow(QString(), units);
     auto* layout = new QVBoxLayout(&dialog);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
+    layout->addWidget(text);
+    layout->addLayout(form);
+    layout->addWidget(reason);
+    layout->addWidget(buttons);
+
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    reactivate(owner_);
+    if (!accepted) return std::nullopt;
+    return check().value;
+}
+
+std::optional<long long> QtLinesQuestion::askLines(const LinesAsk& ask) {
+    QDialog dialog(owner_);
+    dialog.setObjectName(QStringLiteral("linesQuestion"));
+    dialog.setWindowTitle(QStringLiteral("Bild als PNG"));
+    QString told =
+        QStringLiteral("Das Bild der Datei %1 wird ab Zeile %2 gespeichert; bis zum "
+                       "Ende der Datei sind es %3 Zeilen.")
+            .arg(shownFileName(ask.fileName), grouped(ask.topLine + 1), grouped(ask.toEnd));
+    if (ask.most < ask.toEnd)
+        told +=
+            QStringLiteral("\nEin Bild hält höchstens %1 Bildpunkte, bei %2 Zellen zu %3 "
+                           "Bildpunkten also %4 Zeilen.")
+                .arg(grouped(mostPixels), grouped(ask.width), grouped(ask.zoom), grouped(ask.most));
+    told += QStringLiteral("\nWie viele Zeilen soll es haben?");
+    auto* text = new QLabel(told, &dialog);
+    text->setTextFormat(Qt::PlainText);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* box = new QLineEdit(QString::number(ask.most), &dialog);
+    box->setObjectName(QStringLiteral("lines"));
+    box->selectAll();
+    auto* reason = reasonLine(&dialog);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setText(QStringLiteral("&Übernehmen"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Abbrechen"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    auto check = [box, ask] {
+        return checkPosition(box->text(), [&ask](long long v) {
+            if (v >= 1 && v <= ask.most) return QString();
+            return QStringLiteral("Möglich sind 1 bis %1 Zeilen.").arg(grouped(ask.most));
+        });
+    };
+    followEntry(box, reason, ok, check);
+
+    auto* form = new QFormLayout;
+    auto* caption = new QLabel(QStringLiteral("&Zeilen ="), &dialog);
+    caption->setBuddy(box);
+    form->addRow(caption, box);
+    auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(text);
     layout->addLayout(form);
     layout->addWidget(reason);

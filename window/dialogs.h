@@ -60,6 +60,24 @@ class PositionQuestion {
     virtual std::optional<long long> askPosition(const PositionAsk& ask) = 0;
 };
 
+// The question of "Bild als PNG" for a file's picture: how many lines from the one at the top
+// of the box, 1 to `most`. `toEnd` lines are left to the file's end; `most` is that, or fewer
+// where a picture would grow beyond mostPixels (`width` cells of `zoom` pixels a line). The
+// answer is a count from 1 to `most`; nothing when the user cancels.
+struct LinesAsk {
+    QString fileName;
+    long long topLine = 0; // counted from 0
+    long long toEnd = 0;
+    long long most = 0;
+    int width = 0;
+    int zoom = 1;
+};
+class LinesQuestion {
+  public:
+    virtual ~LinesQuestion() = default;
+    virtual std::optional<long long> askLines(const LinesAsk& ask) = 0;
+};
+
 // The real ones, on Qt's dialogs.
 class QtCommonDialog : public CommonDialog {
   public:
@@ -87,6 +105,15 @@ class QtStartQuestion : public StartQuestion {
     explicit QtStartQuestion(QWidget* owner) : owner_(owner) {}
     std::optional<long long> askStart(const QString& fileName, long long total, bool atLeast,
                                       long long last) override;
+
+  private:
+    QWidget* owner_;
+};
+
+class QtLinesQuestion : public LinesQuestion {
+  public:
+    explicit QtLinesQuestion(QWidget* owner) : owner_(owner) {}
+    std::optional<long long> askLines(const LinesAsk& ask) override;
 
   private:
     QWidget* owner_;

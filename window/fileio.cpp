@@ -63,6 +63,54 @@ FileRefusal writeRefusal(const QString& name, [[maybe_unused]] int error,
     return FileRefusal::unwritable;
 }
 
+#ifdef Q_OS_UNIX
+// The whole of `bytes` under a name Qt cannot spell (bytes that are not UTF-8), the way
+// QSaveFile does it: a new file beside the old one, forced to the disk, then put in its place;
+// a new file gets the permissions the user's mask allows, a replaced one keeps its own.
+FileRefusal writeWholeByBytes(const QString& name, const QByteArray& native,
+                              const QByteArray& bytes) {
+    QByteArray temporary = native + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return writeRefusal(name, errno, QFileDevice::NoError);
+    auto fail = [&] {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return writeRefusal(name, error, QFileDevice::NoError);
+    };
+    struct stat old {};
+    mode_t mode = 0;
+    if (::stat(native.constData(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(fd, mode) != 0) return fail();
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return fail();
+        done += n;
+    }
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) return fail();
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return writeRefusal(name, error, QFileDevice::NoError);
+    }
+    if (::rename(temporary.constData(), native.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return writeRefusal(name, error, QFileDevice::NoError);
+    }
+    return FileRefusal::none;
+}
+#endif
+
 } // namespace
 
 QString refusalText(FileRefusal why) {
@@ -109,7 +157,13 @@ FileRefusal writeWhole(const QString& name, const QByteArray& bytes) {
     if (QFileInfo(name).isDir()) return FileRefusal::folder;
 #endif
     // Qt would write a name holding bytes that are not UTF-8 under another name.
-    if (fileNameBytes(name) != QFile::encodeName(name)) return FileRefusal::unwritable;
+    if (const QByteArray native = fileNameBytes(name); native != QFile::encodeName(name)) {
+#ifdef Q_OS_UNIX
+        return writeWholeByBytes(name, native, bytes);
+#else
+        return FileRefusal::unwritable;
+#endif
+    }
     QSaveFile file(name);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -229,6 +283,15 @@ std::optional<FileStart> readFileStart(const QString& name, std::size_t limit) {
     if (out.cutShort) part.bytes.resize(limit);
     out.bytes = std::move(part.bytes);
     return out;
+}
+
+bool isOrdinaryFile(const QString& name) {
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    return ::stat(fileNameBytes(name).constData(), &st) == 0 && S_ISREG(st.st_mode);
+#else
+    return QFileInfo(name).isFile();
+#endif
 }
 
 // Whether two names lead to one file: the same name, or one reached through a link, or a

@@ -58,6 +58,10 @@ struct FileStart {
 };
 std::optional<FileStart> readFileStart(const QString& name, std::size_t limit);
 
+// Whether an ordinary file of that name exists (a link to one counts), for every name the
+// program keeps, those with bytes that are not UTF-8 included.
+bool isOrdinaryFile(const QString& name);
+
 // Whether two names lead to one file: the same name, or one reached through a link, or a
 // name differing only in case on a file system that ignores case.
 bool sameFile(const QString& a, const QString& b);

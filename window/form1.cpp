@@ -18,6 +18,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     msgBox = std::make_unique<QtMsgBox>(this);
     startQuestion = std::make_unique<QtStartQuestion>(this);
     positionQuestion = std::make_unique<QtPositionQuestion>(this);
+    linesQuestion = std::make_unique<QtLinesQuestion>(this);
     restoreSettings();
     acceptFileDrops();
     form_Load();

@@ -37,6 +37,7 @@ struct ChartAxes;
 class ClickLabel;
 class CommonDialog;
 class MsgBox;
+class LinesQuestion;
 class PositionQuestion;
 class PictureBox;
 class StartQuestion;
@@ -119,6 +120,8 @@ class Form1 : public QMainWindow {
     std::unique_ptr<StartQuestion> startQuestion;
     // The question of "Gehe zu" (window/commands/walk.cpp).
     std::unique_ptr<PositionQuestion> positionQuestion;
+    // How many lines of a file's picture "Bild als PNG" saves (window/commands/picture.cpp).
+    std::unique_ptr<LinesQuestion> linesQuestion;
 
     // Menus and their items (window/controls.cpp); the actions carry the command names as
     // objectName.
@@ -157,6 +160,7 @@ class Form1 : public QMainWindow {
         QAction* Breite_suchen = nullptr;
         QAction* Bild = nullptr;
         QAction* Bild_png = nullptr;
+        QAction* Bild_kopieren = nullptr;
     } menu;
 
     // ---- start-up, dispatch and the end (window/form1.cpp) ----
@@ -176,6 +180,9 @@ class Form1 : public QMainWindow {
     void HScroll2_Change();
     void HScroll3_Change();
     void HScroll4_Change();
+    // What was typed into a value box and not yet applied goes through its scroll bar, as
+    // Enter would do it (window/controls.cpp).
+    void applyTypedValues();
 
     // ---- coordinate readout (window/readout.cpp) ----
     void Picture1_MouseMove(float X, float Y);
@@ -274,8 +281,12 @@ class Form1 : public QMainWindow {
     void pictureControls(bool shown); // the box, the zoom and the two switches
     void Bild_png();
     void copyPicture();
-    // What Bild_png writes and Ctrl+C copies: in the picture view exactly its cells, in a
-    // chart view the chart as shown; a null image in a view without either.
+    // The menu's copy: the picture wherever the focus is; a view without one says so.
+    void Bild_kopieren();
+    bool showsPicture() const; // whether the view has a picture to save or copy
+    // What Bild_png writes and Ctrl+C copies: in the picture view exactly its cells (of a file,
+    // its lines from the top of the box to the end, within mostPixels), in a chart view the
+    // chart as shown; a null image in a view without either.
     QImage shownPicture() const;
     // Where the picture comes from. For the program's own sources it is the cells from
     // `start` on; a longer source kept by the window (a file walked through) answers these
@@ -286,7 +297,7 @@ class Form1 : public QMainWindow {
     std::vector<std::uint8_t> pictureSymbols(long long first, std::size_t count) const;
     std::optional<SymbolRange> pictureFrame() const;
     bool pictureWalks() const;
-    long long pictureAnchor() const; // the file's symbol that begins the picture's lines
+    long long pictureAnchor() const; // the file's symbol the views begin with, kept in view
     long long pictureTopRow(const PictureLayout& layout) const;
     void Picture4_Scroll(long long topRow);
     void Picture4_MouseMove(std::optional<PictureCell> cell);

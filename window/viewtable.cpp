@@ -142,12 +142,15 @@ const ViewRow rows[] = {
          "Dunkel, „Kopfüber“ stellt die letzte Zeile nach oben, wie BMP-Dateien ihre Zeilen "
          "ablegen. Unter dem Zeiger stehen Zeile (Z) und Spalte (S), von 1 an gezählt, und die "
          "Nummer des Symbols, wie „Start =“ sie zählt. Ein Klick auf eine Zelle macht sie zum "
-         "Start. Bei einer importierten Datei zeigt das Bild die Datei selbst: die 4001 Symbole "
-         "der anderen Ansichten sind eingerahmt, Blättern und Klicken verschieben die Stelle in "
-         "der Datei. Datei › Speichern › Bild als PNG ... speichert genau die Zellen, jede so groß "
-         "wie "
-         "gezeigt; in den anderen Ansichten das Diagramm. Strg+C legt das Bild in die "
-         "Zwischenablage, wenn der Kasten die Tastatur hat."},
+         "Start. Bei einer importierten Datei zeigt das Bild die Datei selbst, ihre Zeilen vom "
+         "ersten Symbol der Datei an, um „Start =“ verschoben (etwa um einen Dateikopf): die "
+         "4001 Symbole der anderen Ansichten sind eingerahmt, Blättern und Klicken verschieben "
+         "die Stelle in der Datei, nie die Zeilen. Datei › Speichern › Bild als PNG ... speichert "
+         "genau die Zellen, jede so groß wie gezeigt, bei einer Datei so viele Zeilen ab der "
+         "obersten im Kasten, wie man angibt (höchstens 64 000 000 Bildpunkte); in den anderen "
+         "Ansichten das Diagramm. Datei › Speichern › Bild kopieren "
+         "(Strg+C) legt dasselbe Bild in die Zwischenablage, wo auch immer die Tastatur ist; "
+         "nur ein Feld mit markiertem Text kopiert diesen."},
     // The pattern view is redrawn only by a new search, never by a refresh.
     {.tag = viewTag::pattern,
      .menu = Menu::suche,

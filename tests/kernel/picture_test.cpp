@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -168,6 +169,58 @@ class PictureTest : public QObject {
         QVERIFY(got == want);
         // Rows out of reach of the range give no edges.
         QVERIFY(::frameEdges(layout, 2, 9, upsideDown ? 0 : 3, 1).empty());
+    }
+
+    // A file of nearly 2^63 symbols (the most a file's count can hold): lines, the last line,
+    // the symbols of the last rows and the report stay whole and positive.
+    void largestPicture_data() {
+        QTest::addColumn<long long>("symbols");
+        QTest::addColumn<int>("width");
+        constexpr long long most = std::numeric_limits<long long>::max();
+        QTest::newRow("the largest count, width 2") << most << 2;
+        QTest::newRow("eight a byte of the largest file, width 4096") << (most / 8) * 8 << 4096;
+        QTest::newRow("one short of the largest, width 7") << most - 1 << 7;
+    }
+    void largestPicture() {
+        QFETCH(long long, symbols);
+        QFETCH(int, width);
+        for (bool upsideDown : {false, true}) {
+            const PictureLayout layout = layoutOf(0, symbols, width, 32, upsideDown);
+            const long long lines = layout.lines();
+            QVERIFY(lines > 0);
+            QCOMPARE(lines - 1, (symbols - 1) / width); // the line of the last symbol
+            const int last = layout.cellsIn(lines - 1);
+            QCOMPARE(last, static_cast<int>((symbols - 1) % width + 1));
+            // The bottom rows of the picture (upside down: the top rows) end with the last
+            // symbol, wherever they stand.
+            const long long top = upsideDown ? 0 : lines - 3;
+            const SymbolSpan span = rowsSpan(layout, top, 3);
+            QCOMPARE(span.first + static_cast<long long>(span.count), symbols);
+            QCOMPARE(static_cast<long long>(span.count), 2LL * width + last);
+            const std::string text = pictureReport(layout);
+            QVERIFY2(text.find('-') == std::string::npos, text.c_str());
+        }
+    }
+
+    // How many lines go out within the bound of pixels: whole lines only, always one.
+    void mostLines_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<long long>("lines");
+        QTest::newRow("64 cells at zoom 1") << 64 << 1 << 1'000'000LL;
+        QTest::newRow("the widest at the largest zoom") << 4096 << 32 << 15LL;
+        QTest::newRow("not a whole line left over") << 3 << 7 << 435'374LL; // 64e6 / 147
+        QTest::newRow("a line beyond the bound still goes out") << 4096 << 200 << 1LL;
+    }
+    void mostLines() {
+        QFETCH(int, width);
+        QFETCH(int, zoom);
+        QFETCH(long long, lines);
+        QCOMPARE(::mostLines(width, zoom), lines);
+        if (lines > 1) {
+            QVERIFY(lines * width * zoom * zoom <= mostPixels);
+            QVERIFY((lines + 1) * width * zoom * zoom > mostPixels);
+        }
     }
 
     void report() {

@@ -147,25 +147,44 @@ class ScriptedPosition : public PositionQuestion {
     }
 };
 
+// The question of how many lines of a file's picture go out: a count, or nothing for a
+// cancel; with no answer given, the count proposed.
+class ScriptedLines : public LinesQuestion {
+  public:
+    std::deque<std::optional<long long>> answers;
+    std::vector<LinesAsk> calls;
+
+    std::optional<long long> askLines(const LinesAsk& ask) override {
+        calls.push_back(ask);
+        if (answers.empty()) return ask.most;
+        const std::optional<long long> a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
 struct Scripts {
     ScriptedDialog* dialog;
     ScriptedMsgBox* box;
     ScriptedStart* start;
     ScriptedPosition* position;
+    ScriptedLines* lines;
 };
 
-// Puts a scripted file dialog, message box, start question and "Gehe zu" question into the
-// window; the window owns them.
+// Puts a scripted file dialog, message box, start question, "Gehe zu" question and lines
+// question into the window; the window owns them.
 inline Scripts script(Form1& f) {
     auto dialog = std::make_unique<ScriptedDialog>();
     auto box = std::make_unique<ScriptedMsgBox>();
     auto start = std::make_unique<ScriptedStart>();
     auto position = std::make_unique<ScriptedPosition>();
-    Scripts s{dialog.get(), box.get(), start.get(), position.get()};
+    auto lines = std::make_unique<ScriptedLines>();
+    Scripts s{dialog.get(), box.get(), start.get(), position.get(), lines.get()};
     f.CommonDialog2 = std::move(dialog);
     f.msgBox = std::move(box);
     f.startQuestion = std::move(start);
     f.positionQuestion = std::move(position);
+    f.linesQuestion = std::move(lines);
     return s;
 }
 

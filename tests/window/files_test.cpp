@@ -4,6 +4,7 @@
 #include "support/window.h"
 #include "views/raster.h"
 #include "window/chartcanvas.h"
+#include "window/fileio.h"
 #include "window/form1.h"
 
 #include <QDate>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,6 +25,9 @@
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -115,6 +120,8 @@ class FilesTest : public QObject {
     void allesAfterCancelledSave();
     void allesNeverReplacesUnasked_data();
     void allesNeverReplacesUnasked();
+    void allesInBildWritesItsPicture();
+    void nameThatIsNotUtf8();
     void allesWithoutAnyName();
     void allesKeepsDataFileNamedBmp();
     void allesPictureCannotBeWritten();
@@ -597,16 +604,19 @@ void FilesTest::allesNeverReplacesUnasked_data() {
     QTest::addColumn<QList<bool>>("answers");
     QTest::addColumn<bool>("dataReplaced");
     QTest::addColumn<bool>("pictureReplaced");
+    QTest::addColumn<QStringList>("asked"); // which file each question is about
     QTest::newRow("cancel, picture kept on No")
-        << QStringList{"-"} << QList<bool>{false} << false << false;
+        << QStringList{"-"} << QList<bool>{false} << false << false << QStringList{"ok.bmp"};
     QTest::newRow("cancel, picture replaced on Yes")
-        << QStringList{"-"} << QList<bool>{true} << false << true;
+        << QStringList{"-"} << QList<bool>{true} << false << true << QStringList{"ok.bmp"};
     QTest::newRow("No to the data file, then cancel: nothing written")
-        << QStringList{"ok.stk", "-"} << QList<bool>{false} << false << false;
+        << QStringList{"ok.stk", "-"} << QList<bool>{false} << false << false
+        << QStringList{"ok.stk"};
     QTest::newRow("Yes to the data file, No to the picture")
-        << QStringList{"ok.stk"} << QList<bool>{true, false} << true << false;
-    QTest::newRow("Yes to both") << QStringList{"ok.stk"} << QList<bool>{true, true} << true
-                                 << true;
+        << QStringList{"ok.stk"} << QList<bool>{true, false} << true << false
+        << QStringList{"ok.stk", "ok.bmp"};
+    QTest::newRow("Yes to both") << QStringList{"ok.stk"} << QList<bool>{true, true} << true << true
+                                 << QStringList{"ok.stk", "ok.bmp"};
 }
 
 void FilesTest::allesNeverReplacesUnasked() {
@@ -614,6 +624,7 @@ void FilesTest::allesNeverReplacesUnasked() {
     QFETCH(QList<bool>, answers);
     QFETCH(bool, dataReplaced);
     QFETCH(bool, pictureReplaced);
+    QFETCH(QStringList, asked);
     QTemporaryDir dir;
     const QByteArray oldData = "1\r\n01.01.00\r\nAuswahl = Text\r\n";
     const QByteArray oldPicture = "an earlier picture";
@@ -629,10 +640,15 @@ void FilesTest::allesNeverReplacesUnasked() {
     s.box->answers.assign(answers.begin(), answers.end());
     f.Alles();
 
-    QCOMPARE(s.box->questions.size(), answers.size());
-    for (int i = 0; i < answers.size(); ++i) {
+    // The data file's question as it always was; the picture's names the picture, so the
+    // two questions in a row can be told apart.
+    QCOMPARE(s.box->questions.size(), asked.size());
+    for (int i = 0; i < asked.size(); ++i) {
         QCOMPARE(s.box->questions[i],
-                 QString("Die Datei ist schon vorhanden, soll sie überschrieben werden ?"));
+                 asked[i] == "ok.stk"
+                     ? QString("Die Datei ist schon vorhanden, soll sie überschrieben werden ?")
+                     : "Das Bild " + QDir::toNativeSeparators(dir.filePath("ok.bmp")) +
+                           " ist schon vorhanden, soll es überschrieben werden ?");
         QCOMPARE(s.box->questionTitles[i], QString("Datei-Hinweis"));
     }
     QVERIFY(s.box->told.isEmpty());
@@ -641,6 +657,108 @@ void FilesTest::allesNeverReplacesUnasked() {
     if (pictureReplaced) QVERIFY(readAll(dir.filePath("ok.bmp")).startsWith("BM"));
     QCOMPARE(f.fileName, dir.filePath("ok.stk"));
     QCOMPARE(filesIn(dir), (QStringList{"ok.bmp", "ok.stk"}));
+}
+
+// In Bild the picture file holds the cells Bild shows, as "Bild als PNG" holds them, not the
+// chart some other view drew last; the data file beside it is the same as ever.
+void FilesTest::allesInBildWritesItsPicture() {
+    QTemporaryDir dir;
+    Form1 f;
+    auto s = script(f);
+    f.Lauflänge(); // a chart of the Arecibo message, kept while hidden
+    f.cells = everyNth(5);
+    f.Bild();
+    f.HScroll2->setValue(40);
+    s.dialog->answers = {dir.filePath("bild.stk")};
+    f.Alles();
+    QVERIFY(s.box->told.isEmpty());
+    QVERIFY(holdsCells(readAll(dir.filePath("bild.stk")), f.cells));
+    QImage bmp;
+    QVERIFY(bmp.loadFromData(readAll(dir.filePath("bild.bmp")), "BMP"));
+    const QImage shown = f.shownPicture().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(bmp.size(), shown.size());
+    QCOMPARE(bmp.width(), 40 * f.Zoom1->value());
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (qAlpha(shown.pixel(x, y)) == 255 &&
+                (bmp.pixel(x, y) & 0xFFFFFF) != (shown.pixel(x, y) & 0xFFFFFF))
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+    // The raster's file still holds the chart's kept image.
+    f.Struktur();
+    s.dialog->answers = {dir.filePath("raster.stk")};
+    f.Alles();
+    QImage chart;
+    QVERIFY(chart.loadFromData(readAll(dir.filePath("raster.bmp")), "BMP"));
+    QCOMPARE(chart.convertToFormat(QImage::Format_RGB32),
+             f.Picture1->image().convertToFormat(QImage::Format_RGB32));
+}
+
+#ifdef Q_OS_UNIX
+namespace {
+
+// A file's bytes by the bytes of its name, which Qt cannot spell when they are not UTF-8.
+std::optional<QByteArray> bytesByName(const QByteArray& native) {
+    QFile file;
+    const int fd = ::open(native.constData(), O_RDONLY);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) ::close(fd);
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+// The names in a folder as the file system spells them, sorted.
+QList<QByteArray> namesIn(const QByteArray& folder) {
+    QList<QByteArray> names;
+    if (DIR* d = ::opendir(folder.constData())) {
+        while (const dirent* e = ::readdir(d))
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                names << QByteArray(e->d_name);
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+#endif
+
+// A data file whose name is not UTF-8 (from an older system) is written under exactly those
+// bytes, and its picture beside it under the same bytes with "bmp"; saving to it again asks
+// and replaces it.
+void FilesTest::nameThatIsNotUtf8() {
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    const QString data = fileNameFromBytes(folder + "messung-\xE4\xFF.stk");
+    Form1 f;
+    auto s = script(f);
+    s.dialog->answers = {data};
+    f.Alles();
+    QCOMPARE(s.box->told, QStringList{});
+    const auto written = bytesByName(folder + "messung-\xE4\xFF.stk");
+    QVERIFY(written && holdsCells(*written, f.cells));
+    const auto picture = bytesByName(folder + "messung-\xE4\xFF.bmp");
+    QVERIFY(picture && picture->startsWith("BM"));
+    const QList<QByteArray> both{"messung-\xE4\xFF.bmp", "messung-\xE4\xFF.stk"};
+    QCOMPARE(namesIn(folder), both);
+    // Ctrl+S to the same name: the file is there, so the question comes, and Yes replaces it.
+    f.cells = everyNth(4);
+    s.dialog->answers = {data};
+    s.box->answers = {true};
+    f.Daten();
+    QCOMPARE(s.box->questions.size(), 1);
+    QCOMPARE(s.box->told, QStringList{});
+    QVERIFY(holdsCells(*bytesByName(folder + "messung-\xE4\xFF.stk"), f.cells));
+    QCOMPARE(namesIn(folder), both); // nothing left beside them
+    // Loaded back by the same name.
+    f.cells = everyNth(9);
+    s.dialog->answers = {data};
+    f.Laden();
+    QCOMPARE(f.cells, everyNth(4));
+#else
+    QSKIP("names as bytes are a Unix matter");
+#endif
 }
 
 void FilesTest::allesWithoutAnyName() {

@@ -404,6 +404,10 @@ void ImportTest::largeFilesReadOnlyWhatIsTaken() {
     QVERIFY2(usage.ru_maxrss - maxRssBefore < 64 * 1024, // kilobytes
              qPrintable(QString::number(usage.ru_maxrss - maxRssBefore)));
 #endif
+    // Everything else was checked; the bytes read were not, and the run says so.
+    if (!readBefore || !readAfter)
+        QSKIP("This system does not count the bytes a process reads (/proc/self/io): how much "
+              "the import reads was not checked.");
 }
 
 void ImportTest::openFromOutside_data() {

@@ -2,12 +2,15 @@
 #include "support/window.h"
 #include "views/widths.h"
 #include "window/chartcanvas.h"
+#include "window/dialogs.h"
 #include "window/form1.h"
 #include "window/picturebox.h"
 #include "window/viewtable.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -17,6 +20,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -384,6 +388,21 @@ class PictureTest : public QObject {
 #endif
     }
 
+    // The PNG's folder is where the next file dialog opens, also after a new start.
+    void pngRemembersItsFolder() {
+        QTemporaryDir other;
+        {
+            Form1 f;
+            const auto s = script(f);
+            f.Bild();
+            s.dialog->answers = {other.filePath(QStringLiteral("here"))};
+            choose(f, QStringLiteral("Bild_png"));
+            QVERIFY(QFile::exists(other.filePath(QStringLiteral("here.png"))));
+        }
+        Form1 next;
+        QCOMPARE(QDir(next.CommonDialog2->FileName), QDir(other.path()));
+    }
+
     // In a chart view the chart is saved as shown; a view with neither says so.
     void chartAndNothing() {
         Form1 f;
@@ -403,6 +422,183 @@ class PictureTest : public QObject {
         choose(f, QStringLiteral("Bild_png"));
         QVERIFY(s.dialog->calls.empty());
         QCOMPARE(s.box->told.size(), 1);
+    }
+
+    // Ctrl+C and the menu's "Bild kopieren" copy the picture wherever the focus is; a box
+    // holding a selection copies its text instead; a view without a picture says so.
+    void copyWhereverTheFocusIs() {
+        Form1 f;
+        const auto s = script(f);
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QClipboard* clip = QGuiApplication::clipboard();
+        auto pressCopy = [&](QWidget* focus) {
+            clip->setText(QStringLiteral("before"));
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+        };
+        auto copied = [&] { return clip->image().convertToFormat(QImage::Format_ARGB32); };
+        f.Bild();
+        const QImage picture = f.shownPicture().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!picture.isNull());
+        // As the window opens, the focus is in "Start =", its number selected by the focus
+        // itself, not by the user.
+        QCOMPARE(QApplication::focusWidget(), f.Text1);
+        QVERIFY(f.Text1->hasSelectedText());
+        clip->setText(QStringLiteral("before"));
+        QTest::keyClick(f.Text1, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(copied() == picture);
+        for (QWidget* focus : std::initializer_list<QWidget*>{f.Text1, f.Text2, f.HScroll1, f.Text5,
+                                                              f.Zoom1, f.Check1, f.Picture4}) {
+            pressCopy(focus);
+            QVERIFY2(copied() == picture, qPrintable(focus->objectName()));
+        }
+        // The menu item itself, and its key.
+        QCOMPARE(f.menu.Bild_kopieren->shortcut(), QKeySequence(QKeySequence::Copy));
+        clip->setText(QStringLiteral("before"));
+        choose(f, QStringLiteral("Bild_kopieren"));
+        QVERIFY(copied() == picture);
+        // A selection in a box is copied as text.
+        f.Text2->setFocus();
+        f.Text2->selectAll();
+        QTest::keyClick(f.Text2, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clip->text(), f.Text2->text());
+        // In a chart view the chart, also from the report box.
+        f.Lauflänge();
+        pressCopy(f.Text5);
+        QVERIFY(copied() == f.Picture1->image().convertToFormat(QImage::Format_ARGB32));
+        // The raster has no picture: its box keeps the key, the menu item says so.
+        f.Struktur();
+        pressCopy(f.Text1);
+        QCOMPARE(clip->text(), QStringLiteral("before"));
+        QVERIFY(s.box->told.isEmpty());
+        choose(f, QStringLiteral("Bild_kopieren"));
+        QCOMPARE(clip->text(), QStringLiteral("before"));
+        QCOMPARE(s.box->told.size(), 1);
+    }
+
+    // A file's picture goes out whole: "Bild als PNG" asks how many lines from the top of the
+    // box, proposing those to the picture's end, and the copy holds them all, not only the
+    // lines that fit the box.
+    void aFilesWholePictureOut() {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("logo.bin"));
+        constexpr int width = 64, lines = 200;
+        QByteArray bytes;
+        std::mt19937 gen(17);
+        for (int i = 0; i < width / 8 * lines; ++i) bytes += static_cast<char>(gen() & 0xFF);
+        {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        Form1 f;
+        const auto s = script(f);
+        s.start->answers.push_back(0);
+        f.importFile(name);
+        choose(f, QStringLiteral("Bild"));
+        f.HScroll2->setValue(width);
+        QVERIFY(f.pictureWalks());
+        const int z = f.Zoom1->value();
+        QVERIFY(f.Picture4->wholeRows() < lines); // the box shows only some of them
+        auto symbol = [&bytes](long long k) {
+            const auto byte = static_cast<unsigned char>(bytes[static_cast<qsizetype>(k / 8)]);
+            return (byte >> (7 - k % 8)) & 1 ? codeOne : codeZero;
+        };
+        auto holdsLines = [&](const QImage& img, int from, int count) {
+            QCOMPARE(img.size(), QSize(width * z, count * z));
+            for (int line = 0; line < count; ++line)
+                for (int c = 0; c < width; ++c)
+                    if (img.pixel(c * z + z / 2, line * z + z / 2) !=
+                        colourOf(symbol(static_cast<long long>(from + line) * width + c), false))
+                        QFAIL(qPrintable(QStringLiteral("line %1 column %2").arg(line).arg(c)));
+        };
+
+        // The PNG: all 200 lines, as proposed.
+        s.dialog->answers = {dir.filePath(QStringLiteral("all.png"))};
+        choose(f, QStringLiteral("Bild_png"));
+        QCOMPARE(s.lines->calls.size(), std::size_t{1});
+        QCOMPARE(s.lines->calls[0].topLine, 0);
+        QCOMPARE(s.lines->calls[0].toEnd, lines);
+        QCOMPARE(s.lines->calls[0].most, lines);
+        holdsLines(QImage(dir.filePath(QStringLiteral("all.png")), "PNG")
+                       .convertToFormat(QImage::Format_ARGB32),
+                   0, lines);
+        // As many as the user asks, from the line at the top of the box.
+        f.Picture4_Scroll(50);
+        const long long top = f.Picture4->topRow();
+        QVERIFY(top > 0);
+        s.lines->answers = {30};
+        s.dialog->answers = {dir.filePath(QStringLiteral("some.png"))};
+        choose(f, QStringLiteral("Bild_png"));
+        QCOMPARE(s.lines->calls.back().topLine, top);
+        QCOMPARE(s.lines->calls.back().toEnd, lines - top);
+        holdsLines(QImage(dir.filePath(QStringLiteral("some.png")), "PNG")
+                       .convertToFormat(QImage::Format_ARGB32),
+                   static_cast<int>(top), 30);
+        // A cancelled question writes nothing and asks for no name.
+        const std::size_t named = s.dialog->calls.size();
+        s.lines->answers = {std::nullopt};
+        choose(f, QStringLiteral("Bild_png"));
+        QCOMPARE(s.dialog->calls.size(), named);
+        // The copy: every line from the top of the box to the end.
+        f.Picture4_Scroll(0);
+        choose(f, QStringLiteral("Bild_kopieren"));
+        holdsLines(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32), 0,
+                   lines);
+        QVERIFY(s.box->told.isEmpty());
+    }
+
+    // The question itself: the count proposed, a count outside 1 to the most refused with the
+    // reason, and the bound named when it cuts the picture short.
+    void linesQuestion_data() {
+        QTest::addColumn<QString>("typed"); // empty: the proposal as it stands
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<std::optional<long long>>("answer");
+        QTest::newRow("the proposal") << ""
+                                      << "" << std::optional<long long>(15);
+        QTest::newRow("fewer") << "3"
+                               << "" << std::optional<long long>(3);
+        QTest::newRow("none") << "0"
+                              << "Möglich sind 1 bis 15 Zeilen." << std::optional<long long>();
+        QTest::newRow("beyond the bound")
+            << "16"
+            << "Möglich sind 1 bis 15 Zeilen." << std::optional<long long>();
+        QTest::newRow("not a number")
+            << "x"
+            << "„x“ ist keine Ziffer; eine Hexzahl beginnt mit 0x." << std::optional<long long>();
+    }
+    void linesQuestion() {
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        QFETCH(std::optional<long long>, answer);
+        QWidget owner;
+        QtLinesQuestion question(&owner);
+        QString shown, shownReason, proposal;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            for (const QLabel* label : dialog->findChildren<QLabel*>()) shown += label->text();
+            auto* box = dialog->findChild<QLineEdit*>("lines");
+            proposal = box->text();
+            if (!typed.isEmpty()) {
+                box->selectAll();
+                QTest::keyClicks(box, typed);
+            }
+            shownReason = dialog->findChild<QLabel*>("reason")->text();
+            QTest::keyClick(box, Qt::Key_Return);
+            if (dialog->isVisible()) QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        const auto got = question.askLines({"/tmp/logo.pbm", 9, 200, 15, 4096, 32});
+        QCOMPARE(got, answer);
+        QCOMPARE(proposal, QStringLiteral("15"));
+        QCOMPARE(shownReason, reason);
+        QVERIFY2(shown.contains("ab Zeile 10 gespeichert; bis zum Ende der Datei sind es 200 "
+                                "Zeilen.") &&
+                     shown.contains("höchstens 64 000 000 Bildpunkte, bei 4 096 Zellen zu 32 "
+                                    "Bildpunkten also 15 Zeilen."),
+                 qPrintable(shown));
     }
 
     // The width view opens a width wider than the raster shows in the picture.
@@ -469,13 +665,62 @@ class PictureTest : public QObject {
         // Near the end the position stops at the last 4001 symbols.
         f.Picture4_Scroll(1249);
         QCOMPARE(f.importSource->position, 80000 - 4001);
-        // A click makes the cell the position, with "Start =" at 0.
+        // A click makes the cell the first the views analyse; "Start =", which shifts the
+        // picture's lines, keeps its value and the lines their place.
         f.HScroll1->setValue(5);
-        f.Picture4_Click(PictureCell{192, 57, 192 * 64 + 57});
-        QCOMPARE(f.start, 0);
+        f.Picture4_Click(PictureCell{192, 57, 192 * 64 + 57 + 5});
+        QCOMPARE(f.start, 5);
         QCOMPARE(f.importSource->position, 192 * 64 + 57);
-        QCOMPARE(f.cells[0], symbol(192 * 64 + 57));
-        QCOMPARE(f.Picture4->layout().first, (192 * 64 + 57) % 64);
+        QCOMPARE(f.cells[5], symbol(192 * 64 + 57 + 5));
+        QCOMPARE(f.Picture4->layout().first, 5);
+    }
+
+    // The picture's lines belong to the file: they begin at its first symbol, shifted by
+    // "Start =" (a header), and walking moves only the frame of the analysed cells through
+    // them, never the lines sideways.
+    void walkingKeepsTheGrid() {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("lines.bin"));
+        // 96 symbols of a header, then lines of 304 symbols, each one's first byte all ones.
+        constexpr int width = 304, header = 96;
+        QByteArray bytes(header / 8, '\x55');
+        for (int line = 0; line < 200; ++line) {
+            QByteArray row(width / 8, '\0');
+            row[0] = '\xFF';
+            bytes += row;
+        }
+        {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        Form1 f;
+        const auto s = script(f);
+        s.start->answers.push_back(0);
+        f.importFile(name);
+        choose(f, QStringLiteral("Bild"));
+        f.HScroll2->setValue(width);
+        f.HScroll1->setValue(header);
+        QVERIFY(f.pictureWalks());
+        for (int step = 0; step < 4; ++step) {
+            const PictureLayout& layout = f.Picture4->layout();
+            QCOMPARE(layout.first, header);
+            // Column 0 to 7 of every line in view are the ones, column 8 on the zeros.
+            const long long top = f.Picture4->topRow();
+            const std::vector<std::uint8_t> row =
+                f.pictureSymbols(layout.first + top * width, width);
+            QCOMPARE(row.size(), std::size_t{width});
+            QCOMPARE(std::count(row.begin(), row.begin() + 8, codeOne), 8);
+            QCOMPARE(std::count(row.begin() + 8, row.end(), codeOne), 0);
+            const QImage out = f.shownPicture();
+            const int z = f.Zoom1->value();
+            QCOMPARE(out.pixel(7 * z, 0), colourOf(codeOne, false));
+            QCOMPARE(out.pixel(8 * z, 0), colourOf(codeZero, false));
+            // The frame marks the analysed cells where the walk has put them.
+            QCOMPARE(f.Picture4->frame()->from, f.importSource->position);
+            QCOMPARE(f.importSource->position, step * 4001LL);
+            choose(f, QStringLiteral("Nächster"));
+        }
     }
 };
 

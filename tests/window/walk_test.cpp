@@ -3,6 +3,7 @@
 #include "support/window.h"
 #include "window/dialogs.h"
 #include "window/form1.h"
+#include "window/picturebox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 
 using fixture::script;
 
@@ -86,6 +88,9 @@ class WalkTest : public QObject {
     void stepThroughTenGigabytes();
     void goToDialog_data();
     void goToDialog();
+    void goToInTheLargestFile_data();
+    void goToInTheLargestFile();
+    void largestFileInBild();
 };
 
 namespace {
@@ -499,13 +504,17 @@ void WalkTest::stepThroughTenGigabytes() {
     QVERIFY(f.Stelle->text().contains("von 85 899 345 920"));
     w.s.position->answers = {8 * size - 2 * cellCount};
     fixture::choose(f, "Gehe_zu");
+    bool counted = true;
     for (int i = 0; i < 3; ++i) {
         // Reading the count is itself counted, give or take the digits of its numbers.
         const auto first = bytesRead();
         const auto before = bytesRead();
         fixture::choose(f, "Nächster");
         const auto after = bytesRead();
-        if (!first || !before || !after) continue;
+        if (!first || !before || !after) {
+            counted = false;
+            continue;
+        }
         const long long step = (*after - *before) - (*before - *first);
         QVERIFY2(step <= 502 + 32, qPrintable(QString::number(step)));
     }
@@ -514,6 +523,10 @@ void WalkTest::stepThroughTenGigabytes() {
     f.menu.Niedrigstes_Bit->trigger();
     QCOMPARE(ones(f.cells), QByteArray(cellCount - 16, '0') + "1111000000000000");
     QVERIFY(f.Stelle->text().contains("Zeichen 85 899 341 919 (Byte 10 737 417 739)"));
+    // Everything else was checked; the bytes a step reads were not, and the run says so.
+    if (!counted)
+        QSKIP("This system does not count the bytes a process reads (/proc/self/io): how much "
+              "a step reads was not checked.");
 }
 
 void WalkTest::goToDialog_data() {
@@ -590,6 +603,99 @@ void WalkTest::goToDialog() {
     QCOMPARE(shownReason, reason);
     QVERIFY2(shown.contains("Die Datei /tmp/x.bin hält 16 000 Zeichen (2 000 Byte)."),
              qPrintable(shown));
+}
+
+// A file of 2^63 - 1 bytes (the largest size the system reports): its symbols are counted up to
+// the largest number, and a place beyond them is refused with its reason, never multiplied
+// past the largest number.
+void WalkTest::goToInTheLargestFile_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("bytes");
+    QTest::addColumn<QString>("reason"); // empty: taken
+    QTest::addColumn<std::optional<long long>>("answer");
+    const QString beyondBytes = "So weit hinten kann das Programm keine Stelle ansprechen; möglich "
+                                "sind 0 bis 1 152 921 504 606 846 974 Byte.";
+    const QString beyondSymbols = "So weit hinten kann das Programm keine Stelle ansprechen; "
+                                  "möglich sind 0 bis 9 223 372 036 854 775 799 Zeichen.";
+    QTest::newRow("byte 2^61") << "2305843009213693952" << true << beyondBytes
+                               << std::optional<long long>();
+    QTest::newRow("the first byte without a number")
+        << "1152921504606846975" << true << beyondBytes << std::optional<long long>();
+    QTest::newRow("the last byte with a number")
+        << "1152921504606846974" << true << QString()
+        << std::optional<long long>(1152921504606846974LL * 8);
+    QTest::newRow("the last byte of the file")
+        << "0x7FFFFFFFFFFFFFFE" << true << beyondBytes << std::optional<long long>();
+    QTest::newRow("the last symbol with a number")
+        << "9223372036854775799" << false << QString()
+        << std::optional<long long>(9223372036854775799LL);
+    QTest::newRow("the first symbol without one")
+        << "9223372036854775800" << false << beyondSymbols << std::optional<long long>();
+    QTest::newRow("the largest number")
+        << "9223372036854775807" << false << beyondSymbols << std::optional<long long>();
+}
+
+void WalkTest::goToInTheLargestFile() {
+    QFETCH(QString, typed);
+    QFETCH(bool, bytes);
+    QFETCH(QString, reason);
+    QFETCH(std::optional<long long>, answer);
+    QWidget owner;
+    QtPositionQuestion question(&owner);
+    QString shownReason, shown;
+    bool okEnabled = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) shown += label->text();
+        auto* box = dialog->findChild<QLineEdit*>("position");
+        if (bytes) dialog->findChild<QRadioButton*>("Byte")->click();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        okEnabled =
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled();
+        shownReason = dialog->findChild<QLabel*>("reason")->text();
+        QTest::keyClick(box, Qt::Key_Return);
+        if (dialog->isVisible()) QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    PositionAsk ask;
+    ask.fileName = "/tmp/huge";
+    ask.bytes = std::numeric_limits<long long>::max();
+    ask.symbols = ask.bytes / 8 * 8; // as the import counts them
+    ask.last = ask.symbols - cellCount;
+    QCOMPARE(question.askPosition(ask), answer);
+    QCOMPARE(okEnabled, reason.isEmpty());
+    QCOMPARE(shownReason, reason);
+    // The question does not call the symbols it can number the whole file.
+    QVERIFY2(shown.contains("Die Datei /tmp/huge hält mehr Zeichen, als das Programm zählen kann "
+                            "(9 223 372 036 854 775 807 Byte); erreichbar sind die ersten "
+                            "9 223 372 036 854 775 800.") &&
+                 shown.contains("Ab 9 223 372 036 854 771 799 sind es die letzten 4001 davon."),
+             qPrintable(shown));
+}
+
+// Bild over a file of that size: a whole, positive number of lines, in the report as well.
+void WalkTest::largestFileInBild() {
+    QTemporaryDir dir;
+    const QString name = dir.filePath("bytes.bin");
+    writeAll(name, someBytes());
+    Form1 f;
+    script(f); // nothing may be asked or told
+    FileSource huge;
+    huge.name = QFile::encodeName(name).toStdString();
+    huge.scan.form = ImportForm::bits;
+    huge.scan.fileSize = std::numeric_limits<long long>::max();
+    huge.scan.symbols = huge.scan.fileSize / 8 * 8;
+    huge.position = huge.scan.symbols - cellCount;
+    f.setImportSource(huge);
+    f.Bild();
+    f.HScroll2->setValue(4096); // the picture's lines begin 87 symbols into a line of 4096
+    const PictureLayout& layout = f.Picture4->layout();
+    QVERIFY(layout.lines() > 0);
+    QCOMPARE(layout.first + layout.symbols, huge.scan.symbols);
+    const QString report = QString::fromStdString(f.text5());
+    QVERIFY2(report.contains("Es hat") && !report.contains('-'), qPrintable(report));
+    QVERIFY(f.Picture4->topRow() >= 0 && f.Picture4->topRow() < layout.lines());
 }
 
 QTEST_MAIN(WalkTest)

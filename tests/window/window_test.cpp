@@ -1,4 +1,6 @@
 #include "core/numtext.h"
+#include "support/sequences.h"
+#include "support/window.h"
 #include "views/raster.h"
 #include "window/chartcanvas.h"
 #include "window/clicklabel.h"
@@ -11,8 +13,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -43,9 +47,28 @@ QStringList actionCaptions(const QMenu* menu) {
 // Puts up one of the panels.
 using Panel = std::function<void(Form1&)>;
 
+// How a typed value leaves its box.
+enum class Leave { enter, focusAway, escape, save };
+
+// The window shown and active, so that keys and the focus reach its boxes.
+bool shownActive(Form1& f) {
+    f.show();
+    QApplication::setActiveWindow(&f);
+    return QTest::qWaitForWindowActive(&f);
+}
+
+// Types into a box as the user does: everything in it replaced by the text.
+void typeInto(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Panel)
+Q_DECLARE_METATYPE(Leave)
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -65,6 +88,14 @@ class WindowTest : public QObject {
     void rangeChangesRaiseEventsOnlyWhenValueMoves();
     void rasterBoxFollowsItsScrollBars();
     void parameterScrollBarsRebuildRaster();
+    void rasterShowsCurrentCells_data();
+    void rasterShowsCurrentCells();
+    void rasterUnchangedKeepsItsPlace();
+    void typedValueGoesThroughScrollBar_data();
+    void typedValueGoesThroughScrollBar();
+    void savedFileAgreesWithTypedValue();
+    void arrowKeysRunAsTheyPoint_data();
+    void arrowKeysRunAsTheyPoint();
     void readout_data();
     void readout();
     void readoutLeavesStructureViewAlone();
@@ -147,7 +178,7 @@ void WindowTest::menusInOrder() {
     QCOMPARE(actionCaptions(f.menu.Eingabe),
              QStringList({"&0-1-Werte", "&Zahlen 0-9", "&Texte", "&Alle Zeichen"}));
     QCOMPARE(actionCaptions(f.menu.Speichern),
-             QStringList({"&Daten", "&Alle: Bild+Daten ", "Bild als &PNG ..."}));
+             QStringList({"&Daten", "&Alle: Bild+Daten ", "Bild als &PNG ...", "Bild &kopieren"}));
     QCOMPARE(actionCaptions(f.menu.Anlalyse),
              QStringList({"&Struktur", "&Lauflänge:Gewicht", "&Texttemperatur", "&Wechselabstand",
                           "&Autokorrelation", "&Zufallsvergleich", "&Bild"}));
@@ -176,6 +207,7 @@ void WindowTest::menusInOrder() {
                              "Breite_suchen",
                              "Bild",
                              "Bild_png",
+                             "Bild_kopieren",
                              "Importieren",
                              "Über",
                              "Ansichten"})
@@ -359,6 +391,201 @@ void WindowTest::parameterScrollBarsRebuildRaster() {
     QCOMPARE(f.zeigstrText(), rasterText(f.cells, 1, 2));
 }
 
+void WindowTest::rasterShowsCurrentCells_data() {
+    QTest::addColumn<Panel>("meanwhile"); // what the user does away from the raster
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("width");
+    QTest::newRow("new cells in the run view") << Panel([](Form1& f) {
+        f.Lauflänge();
+        f.cells = fixture::everyNth(3);
+        f.kennen();
+    }) << 0 << 23;
+    QTest::newRow("random cells in the run view") << Panel([](Form1& f) {
+        f.Lauflänge();
+        f.Zufall();
+    }) << 0 << 23;
+    QTest::newRow("Start moved in the run view, within the raster's range") << Panel([](Form1& f) {
+        f.Lauflänge();
+        f.HScroll1->setValue(30);
+    }) << 30 << 23;
+    QTest::newRow("Ende moved in the run view, within the raster's range") << Panel([](Form1& f) {
+        f.Lauflänge();
+        f.HScroll2->setValue(40);
+    }) << 0 << 40;
+    QTest::newRow("typed input accepted in the run view") << Panel([](Form1& f) {
+        f.Lauflänge();
+        f.bit();
+        f.setText5("0110");
+        f.Label6_Click();
+    }) << 0 << 23;
+    QTest::newRow("new cells in the picture view") << Panel([](Form1& f) {
+        f.Bild();
+        f.cells = fixture::everyNth(7);
+        f.kennen();
+    }) << 0 << 23;
+}
+
+// Whenever the raster comes back it shows the cells as they are now, not as when it was last
+// shown.
+void WindowTest::rasterShowsCurrentCells() {
+    QFETCH(Panel, meanwhile);
+    QFETCH(int, start);
+    QFETCH(int, width);
+    Form1 f;
+    meanwhile(f);
+    QVERIFY(f.zeigstrText() != rasterText(f.cells, start, width));
+    f.menu.Struktur->trigger();
+    QCOMPARE(f.start, std::int16_t(start));
+    QCOMPARE(f.breite, std::int16_t(width));
+    QVERIFY(!f.zeigstr->isHidden());
+    QCOMPARE(f.zeigstrText(), rasterText(f.cells, start, width));
+}
+
+// Back in the raster with nothing changed, the box stays where the user had scrolled it.
+void WindowTest::rasterUnchangedKeepsItsPlace() {
+    Form1 f;
+    QVERIFY(shownActive(f));
+    QScrollBar* down = f.zeigstr->verticalScrollBar();
+    down->setValue(down->maximum() / 2);
+    const int place = down->value();
+    QVERIFY(place > 0);
+    f.Lauflänge();
+    f.Struktur();
+    QCOMPARE(down->value(), place);
+    QCOMPARE(f.zeigstrText(), rasterText(f.cells, 0, 23));
+}
+
+void WindowTest::typedValueGoesThroughScrollBar_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Leave>("leave");
+    QTest::addColumn<int>("value"); // the scroll bar's value afterwards
+    QTest::newRow("Breite, Enter") << "Text2"
+                                   << "30" << Leave::enter << 30;
+    QTest::newRow("Breite, focus to the scroll bar") << "Text2"
+                                                     << "31" << Leave::focusAway << 31;
+    QTest::newRow("Breite, blanks around") << "Text2"
+                                           << " 12 " << Leave::enter << 12;
+    QTest::newRow("Breite above its range") << "Text2"
+                                            << "500" << Leave::enter << 150;
+    QTest::newRow("Breite far above any range") << "Text2"
+                                                << "99999999999999999999999" << Leave::enter << 150;
+    QTest::newRow("Breite below its range") << "Text2"
+                                            << "-4" << Leave::enter << 2;
+    QTest::newRow("Breite not a whole number") << "Text2"
+                                               << "3x" << Leave::enter << 23;
+    QTest::newRow("Breite a decimal") << "Text2"
+                                      << "30,5" << Leave::enter << 23;
+    QTest::newRow("Breite emptied") << "Text2"
+                                    << "" << Leave::focusAway << 23;
+    QTest::newRow("Breite, Escape") << "Text2"
+                                    << "30" << Leave::escape << 23;
+    QTest::newRow("Start, Enter") << "Text1"
+                                  << "7" << Leave::enter << 7;
+    QTest::newRow("Start above its range") << "Text1"
+                                           << "+80" << Leave::enter << 50;
+    QTest::newRow("Fensterbreite") << "Text3"
+                                   << "40" << Leave::enter << 40;
+    QTest::newRow("Fensterhöhe, focus away") << "Text4"
+                                             << "20" << Leave::focusAway << 20;
+    QTest::newRow("Fensterhöhe below its range") << "Text4"
+                                                 << "0" << Leave::enter << 2;
+    QTest::newRow("Schwelle") << "Text6"
+                              << "80" << Leave::enter << 80;
+    QTest::newRow("Schwelle above its range") << "Text6"
+                                              << "100" << Leave::enter << 99;
+}
+
+// A value typed into a box goes through its scroll bar as a drag would: the scroll bar, the
+// field, the box and the view agree afterwards.
+void WindowTest::typedValueGoesThroughScrollBar() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(Leave, leave);
+    QFETCH(int, value);
+    Form1 f;
+    QVERIFY(shownActive(f));
+    if (box == "Text6") f.Zufall();
+    auto* text = f.findChild<QLineEdit*>(box);
+    const QString number = box.right(1) == "6" ? "5" : box.right(1);
+    auto* bar = f.findChild<QScrollBar*>("HScroll" + number);
+    QVERIFY(text && bar);
+    // Escape with nothing typed leaves the box as it shows.
+    const QString before = text->text();
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Escape);
+    QCOMPARE(text->text(), before);
+    typeInto(text, typed);
+    if (leave == Leave::enter) QTest::keyClick(text, Qt::Key_Return);
+    if (leave == Leave::escape) QTest::keyClick(text, Qt::Key_Escape);
+    if (leave == Leave::focusAway) bar->setFocus();
+    QCOMPARE(bar->value(), value);
+    QCOMPARE(text->text(), QString::fromStdString(numText(value)));
+    QCOMPARE(f.zeigstrText(), rasterText(f.cells, f.start, f.breite));
+    QCOMPARE(int(f.start), f.HScroll1->value());
+    QCOMPARE(int(f.breite), f.HScroll2->value());
+    if (box == "Text3") QCOMPARE(widthTwips(f.zeigstr), value * 105 + 320);
+    if (box == "Text4") QCOMPARE(heightTwips(f.zeigstr), value * 135 + 450);
+    // Leaving the box again, with nothing typed, changes nothing.
+    text->setFocus();
+    f.HScroll1->setFocus();
+    QCOMPARE(bar->value(), value);
+    QCOMPARE(text->text(), QString::fromStdString(numText(value)));
+}
+
+// A save right after typing writes the value typed beside the report computed with it.
+void WindowTest::savedFileAgreesWithTypedValue() {
+    QTemporaryDir dir;
+    Form1 f;
+    QVERIFY(shownActive(f));
+    auto s = fixture::script(f);
+    f.Lauflänge();
+    typeInto(f.Text2, "500");
+    s.dialog->answers = {dir.filePath("typed.stk")};
+    f.Daten(); // as Ctrl+S does it, with the focus still in the box
+    QFile file(dir.filePath("typed.stk"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.value(5), QByteArray("Ende = 500\r"));
+    Form1 g;
+    g.Lauflänge();
+    g.HScroll2->setValue(500);
+    QCOMPARE(f.text5(), g.text5());
+}
+
+void WindowTest::arrowKeysRunAsTheyPoint_data() {
+    QTest::addColumn<QString>("bar");
+    for (const char* name : {"HScroll1", "HScroll2", "HScroll3", "HScroll4", "HScroll5"})
+        QTest::newRow(name) << name;
+}
+
+// Right raises a parameter and Left lowers it; the page keys, Home and End do what a scroll
+// bar of the toolkit does.
+void WindowTest::arrowKeysRunAsTheyPoint() {
+    QFETCH(QString, bar);
+    Form1 f;
+    QVERIFY(shownActive(f));
+    f.Zufall(); // shows the threshold's scroll bar
+    auto* b = f.findChild<QScrollBar*>(bar);
+    QVERIFY(b);
+    b->setValue(20);
+    b->setFocus();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(b, Qt::Key_Right);
+    QCOMPARE(b->value(), 23);
+    QTest::keyClick(b, Qt::Key_Left);
+    QCOMPARE(b->value(), 22);
+    QScrollBar plain(Qt::Horizontal);
+    plain.setRange(b->minimum(), b->maximum());
+    plain.setPageStep(b->pageStep());
+    for (Qt::Key key :
+         {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End}) {
+        plain.setValue(b->value());
+        QTest::keyClick(b, key);
+        QTest::keyClick(&plain, key);
+        QCOMPARE(b->value(), plain.value());
+    }
+}
+
 void WindowTest::readout_data() {
     QTest::addColumn<QString>("view");
     QTest::addColumn<float>("halfWidth");
@@ -495,21 +722,34 @@ void WindowTest::canvasCurrentPointAndPersistence() {
     QVERIFY(c.currentY() > 0);
 }
 
+// The loops never return to the event loop, so each print must reach the screen by itself:
+// what the screen shows of the box after a print is the box as drawn with that print.
 void WindowTest::progressBoxFollowsEveryPrint() {
     Form1 f;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QStringList seen;
-    f.Picture2->onPrint = [&](const ChartCanvas& c) { seen << c.printedText(); };
-    f.Picture2->show();
-    for (int s = 1; s <= 500; ++s) {
-        f.Picture2->clear();
-        f.Picture2->printText(numText(s) + " ", false);
+    ChartCanvas* box = f.Picture2;
+    box->show();
+    auto onScreen = [&] {
+        const QRect at(box->mapTo(&f, QPoint(0, 0)), box->size());
+        return f.screen()
+            ->grabWindow(f.winId(), at.x(), at.y(), at.width(), at.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage blank = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int s = 1; s <= 30; ++s) {
+        // More than a screen frame apart, so none of them may wait for the next.
+        if (s > 1) QTest::qSleep(10);
+        box->clear();
+        box->printText(numText(s) + " ", false);
+        const QImage shown = onScreen();
+        QVERIFY2(shown != blank, qPrintable(QString::number(s)));
+        QVERIFY2(shown == box->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 qPrintable(QString::number(s)));
     }
-    f.Picture2->hide();
-    QCOMPARE(seen.size(), 500);
-    QCOMPARE(seen.first(), QStringLiteral(" 1 "));
-    QCOMPARE(seen.last(), QStringLiteral(" 500 "));
+    QCOMPARE(box->printedText(), QStringLiteral(" 30 "));
+    box->hide();
 }
 
 void WindowTest::endClosesWithoutQuestion() {

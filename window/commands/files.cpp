@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -27,6 +28,8 @@ enum class Saved {
 };
 
 Saved saveData(Form1& f) {
+    // A value typed but not yet applied is applied first: the file shows it beside its report.
+    f.applyTypedValues();
     bool declined = false;
     for (;;) {
         f.CommonDialog2->CancelError = true;
@@ -42,8 +45,7 @@ Saved saveData(Form1& f) {
         const QString chosen = f.CommonDialog2->FileName;
         f.rememberFolder(chosen);
         // A declined name is not the known one: Alles must not put a picture beside it.
-        if (!QFileInfo(chosen).isFile() ||
-            f.msgBox->askYesNo(overwriteQuestion(), fileNoticeTitle())) {
+        if (!isOrdinaryFile(chosen) || f.msgBox->askYesNo(overwriteQuestion(), fileNoticeTitle())) {
             f.fileName = chosen;
             break;
         }
@@ -89,7 +91,9 @@ Saved saveData(Form1& f) {
 void savePicture(Form1& f) {
     // No name chosen yet (the first save dialog was cancelled): nothing to name the picture
     // after, and the user asked for nothing to be written.
-    const QString picture = QString::fromStdString(pictureName(f.fileName.toStdString()));
+    // Named from the bytes the data file is spelt with, so a name that is not UTF-8 keeps them.
+    const QString picture = fileNameFromBytes(
+        QByteArray::fromStdString(pictureName(fileNameBytes(f.fileName).toStdString())));
     if (picture.isEmpty()) return;
     if (sameFile(picture, f.fileName)) {
         // A data file named "....bmp": the picture would replace it.
@@ -99,11 +103,18 @@ void savePicture(Form1& f) {
                        fileNoticeTitle());
         return;
     }
-    // An earlier picture is the user's work as well.
-    if (QFileInfo(picture).isFile() && !f.msgBox->askYesNo(overwriteQuestion(), fileNoticeTitle()))
+    // An earlier picture is the user's work as well. The question names it: it comes right
+    // after the data file's, which reads the same otherwise.
+    if (isOrdinaryFile(picture) &&
+        !f.msgBox->askYesNo(QStringLiteral("Das Bild %1 ist schon vorhanden, soll es "
+                                           "überschrieben werden ?")
+                                .arg(shownFileName(picture)),
+                            fileNoticeTitle()))
         return;
-    if (const FileRefusal why = writePicture(picture, f.Picture1->image());
-        why != FileRefusal::none)
+    // Bild is a view of the program's own: its picture file holds the cells it shows, as "Bild
+    // als PNG" does; every other view's is the chart's kept image.
+    const QImage image = f.Anzeige == viewTag::picture ? f.shownPicture() : f.Picture1->image();
+    if (const FileRefusal why = writePicture(picture, image); why != FileRefusal::none)
         f.msgBox->tell(QStringLiteral("Das Bild %1 konnte nicht gespeichert werden.\n")
                                .arg(shownFileName(picture)) +
                            refusalText(why),

@@ -10,18 +10,103 @@
 #include "window/picturebox.h"
 #include "window/twips.h"
 
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
 #include <algorithm>
 #include <climits>
+
+namespace {
+
+// Whether a widget is a box of text, which takes Ctrl+C for itself, and whether it holds a
+// selection that a copy would take.
+struct TextBox {
+    bool isBox = false;
+    bool selected = false;
+};
+TextBox textBox(const QObject* widget) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+        return {true, line->hasSelectedText()};
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget))
+        return {true, text->textCursor().hasSelection()};
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget)) {
+        const auto* line = spin->findChild<const QLineEdit*>();
+        return {true, line && line->hasSelectedText()};
+    }
+    return {};
+}
+
+// A box of text keeps Ctrl+C for itself, also with nothing selected, so the menu's copy would
+// never be reached while the focus is in "Start =". Where the view has a picture, the key in
+// a box without a selection of the user's copies the picture; a box with one copies its text
+// as always. The whole text a box selects by itself when Tab or the window's activation
+// brings the focus is no choice of the user's.
+class CopyFromAnywhere : public QObject {
+  public:
+    explicit CopyFromAnywhere(Form1* form) : QObject(form), form_(form) {
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (!widget || widget->window() != form_ || widget == form_) return false;
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            switch (static_cast<QFocusEvent*>(event)->reason()) {
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::ShortcutFocusReason:
+            case Qt::ActiveWindowFocusReason:
+                byFocus_ = widget;
+                break;
+            default:
+                byFocus_ = nullptr;
+            }
+            return false;
+        case QEvent::FocusOut:
+        case QEvent::MouseButtonPress:
+            if (widget == byFocus_) byFocus_ = nullptr;
+            return false;
+        case QEvent::KeyPress:
+            break;
+        default:
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->matches(QKeySequence::Copy)) {
+            // Keys that may change the selection make it the user's; Ctrl and Shift alone do not.
+            if (widget == byFocus_ && key->key() != Qt::Key_Control && key->key() != Qt::Key_Shift)
+                byFocus_ = nullptr;
+            return false;
+        }
+        const TextBox box = textBox(widget);
+        const bool usersSelection = box.selected && widget != byFocus_;
+        if (!box.isBox || usersSelection || !form_->showsPicture()) return false;
+        form_->menu.Bild_kopieren->trigger();
+        return true;
+    }
+
+  private:
+    Form1* form_;
+    QPointer<const QWidget> byFocus_;
+};
+
+} // namespace
 
 // The box sits in the chart's place, the zoom and the switches on the row above it, where in
 // the other panels only the raster's "Fensterbreite =" stands; none of them is shown by
@@ -52,6 +137,7 @@ void Form1::buildPicture(QWidget* client) {
     Picture4->onClick = [this](const PictureCell& c) { Picture4_Click(c); };
     Picture4->onScroll = [this](long long top) { Picture4_Scroll(top); };
     Picture4->onCopy = [this] { copyPicture(); };
+    new CopyFromAnywhere(this);
 
     connect(Zoom1, &QSpinBox::valueChanged, this, [this] {
         if (Anzeige == viewTag::picture) showPicture();
@@ -73,15 +159,16 @@ void Form1::pictureControls(bool shown) {
 // ---- where the picture comes from ----
 
 // For an imported file that can be walked through, the picture is the file itself in lines
-// of "Breite =" cells, laid so that the symbol at the position plus "Start =" begins a line;
-// the box shows the lines around it and frames the 4001 cells the other views analyse.
+// of "Breite =" cells from its beginning, shifted by "Start =" (a header before the picture's
+// rows, for example). The grid belongs to the file: walking moves the frame of the 4001 cells
+// the other views analyse through it, and the box shows the lines around them.
 PictureLayout Form1::pictureLayout() const {
     PictureLayout layout;
     layout.width = std::max<int>(1, breite);
     layout.zoom = Zoom1->value();
     layout.upsideDown = Check2->isChecked();
     if (pictureWalks()) {
-        layout.first = pictureAnchor() % layout.width;
+        layout.first = std::clamp<long long>(start, 0, lastCell) % layout.width;
         layout.symbols = importSource->scan.symbols - layout.first;
         return layout;
     }
@@ -187,11 +274,11 @@ void Form1::Picture4_MouseMove(std::optional<PictureCell> cell) {
 }
 
 // The cell clicked becomes the first of the picture and of every view: "Start =" takes it;
-// in a file walked through the position does, and "Start =" goes back to 0.
+// in a file walked through the position moves so that the views begin at it, and "Start ="
+// keeps the alignment of the picture's lines.
 void Form1::Picture4_Click(const PictureCell& cell) {
     if (pictureWalks()) {
-        HScroll1->setValue(0);
-        moveImport(cell.symbol, importSource->order);
+        moveImport(clampedPosition(*importSource, cell.symbol - start), importSource->order);
         return;
     }
     HScroll1->setValue(
@@ -203,10 +290,37 @@ void Form1::Picture4_Click(const PictureCell& cell) {
 
 // ---- export and copy ----
 
+bool Form1::showsPicture() const {
+    return (Anzeige == viewTag::picture && !Picture4->isHidden()) || !Picture1->isHidden();
+}
+
+namespace {
+
+// The lines of a file's picture that go out, from the top row of the box: those to the end of
+// the picture, or as many as fit mostPixels.
+struct RowsOut {
+    long long top = 0;
+    long long toEnd = 0;
+    long long most = 0;
+};
+RowsOut rowsOut(const PictureBox& box) {
+    const PictureLayout& layout = box.layout();
+    RowsOut r;
+    r.top = box.topRow();
+    r.toEnd = std::max(0LL, layout.lines() - r.top);
+    r.most = std::min(r.toEnd, mostLines(layout.width, layout.zoom));
+    return r;
+}
+
+} // namespace
+
 QImage Form1::shownPicture() const {
     if (Anzeige == viewTag::picture && !Picture4->isHidden()) {
         const PictureLayout& layout = Picture4->layout();
-        if (pictureWalks()) return Picture4->cellsImage(Picture4->topRow(), Picture4->wholeRows());
+        if (pictureWalks()) {
+            const RowsOut rows = rowsOut(*Picture4);
+            return Picture4->cellsImage(rows.top, rows.most);
+        }
         return Picture4->cellsImage(0, layout.lines());
     }
     if (!Picture1->isHidden()) return Achsen->isHidden() ? Picture1->image() : Achsen->image();
@@ -227,7 +341,21 @@ QString pngName(QString name) {
 } // namespace
 
 void Form1::Bild_png() {
-    const QImage image = shownPicture();
+    const bool fileLines = Anzeige == viewTag::picture && !Picture4->isHidden() && pictureWalks();
+    QImage image;
+    if (fileLines) {
+        // How much of a file goes out is the user's to say: from the line at the top of the
+        // box, at most to the picture's end and within the bound.
+        const RowsOut rows = rowsOut(*Picture4);
+        const PictureLayout& layout = Picture4->layout();
+        const auto asked =
+            linesQuestion->askLines({importName(), layout.lineOfRow(rows.top), rows.toEnd,
+                                     rows.most, layout.width, layout.zoom});
+        if (!asked) return;
+        image = Picture4->cellsImage(rows.top, std::clamp<long long>(*asked, 1, rows.most));
+    } else {
+        image = shownPicture();
+    }
     if (image.isNull()) {
         msgBox->tell(QStringLiteral("Diese Ansicht hat kein Bild zum Speichern. Als PNG "
                                     "gespeichert werden das Bild (Analyse › Bild) und die "
@@ -242,7 +370,8 @@ void Form1::Bild_png() {
         CommonDialog2->FilterIndex = 1;
         if (!CommonDialog2->ShowSave()) return;
         name = pngName(CommonDialog2->FileName);
-        if (!QFileInfo(name).isFile()) break;
+        rememberFolder(name); // as every file dialog does, also for the next start
+        if (!isOrdinaryFile(name)) break;
         if (msgBox->askYesNo(
                 QStringLiteral("Die Datei ist schon vorhanden, soll sie überschrieben werden ?"),
                 fileNoticeTitle()))
@@ -271,5 +400,26 @@ void Form1::Bild_png() {
 
 void Form1::copyPicture() {
     const QImage image = shownPicture();
-    if (!image.isNull()) QGuiApplication::clipboard()->setImage(image);
+    if (image.isNull()) return;
+    QGuiApplication::clipboard()->setImage(image);
+    if (Anzeige == viewTag::picture && pictureWalks()) {
+        const RowsOut rows = rowsOut(*Picture4);
+        auto n = [](long long v) { return QString::fromStdString(groupedNumber(v)); };
+        if (rows.most < rows.toEnd)
+            msgBox->tell(QStringLiteral("Kopiert sind %1 der %2 Zeilen bis zum Ende des Bildes: "
+                                        "mehr als %3 Bildpunkte hält ein Bild nicht. Mit "
+                                        "kleinerem Zoom passen mehr Zeilen hinein.")
+                             .arg(n(rows.most), n(rows.toEnd), n(mostPixels)),
+                         fileNoticeTitle());
+    }
+}
+
+void Form1::Bild_kopieren() {
+    if (!showsPicture()) {
+        msgBox->tell(QStringLiteral("Diese Ansicht hat kein Bild zum Kopieren. Kopiert werden das "
+                                    "Bild (Analyse › Bild) und die Diagramme."),
+                     fileNoticeTitle());
+        return;
+    }
+    copyPicture();
 }
