@@ -4,6 +4,7 @@
 #include "window/clicklabel.h"
 #include "window/form1.h"
 #include "window/twips.h"
+#include "window/viewtable.h"
 
 #include <QAction>
 #include <QLabel>
@@ -148,9 +149,14 @@ void WindowTest::menusInOrder() {
              QStringList({"&0-1-Werte", "&Zahlen 0-9", "&Texte", "&Alle Zeichen"}));
     QCOMPARE(actionCaptions(f.menu.Speichern),
              QStringList({"&Daten", "&Alle: Bild+Daten ", "Bild als &PNG ..."}));
-    QCOMPARE(actionCaptions(f.menu.Anlalyse),
-             QStringList({"&Struktur", "&Lauflänge:Gewicht", "&Texttemperatur", "&Wechselabstand",
-                          "&Autokorrelation", "&Zufallsvergleich", "&Bild"}));
+    // The program's own items keep their places; views added later follow them in the order
+    // of the view table.
+    QStringList analyse({"&Struktur", "&Lauflänge:Gewicht", "&Texttemperatur", "&Wechselabstand",
+                         "&Autokorrelation", "&Zufallsvergleich", "&Bild"});
+    for (const ViewRow& row : viewTable())
+        if (row.menu == ViewRow::Menu::analyse && !analyse.contains(QString::fromUtf8(row.caption)))
+            analyse << QString::fromUtf8(row.caption);
+    QCOMPARE(actionCaptions(f.menu.Anlalyse), analyse);
     QCOMPARE(actionCaptions(f.menu.Suche),
              QStringList({"&Musteranzeige", "&Eingabe Muster", "&Breite suchen"}));
     QCOMPARE(actionCaptions(f.menu.Hilfe), QStringList({"&Über Strukton", "&Ansichten erklärt"}));
