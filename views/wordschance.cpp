@@ -156,27 +156,19 @@ double wordStatistic(const WordCount& c) {
     return statisticOf(squares, expectedByOnes(s, c.words), c.bits, c.words);
 }
 
-int wordSimulations(long long cells, int bits) {
-    // About 90 million cells and words counted in all: 19999 stretches of 4001 cells, more
-    // of short ones, at most 99999.
-    const long long cost = std::max(cells, 1LL) + (1LL << bits) + 200;
-    const long long hundreds = std::clamp(90'000'000LL / cost / 100, 200LL, 1000LL);
-    return static_cast<int>(100 * hundreds - 1);
-}
-
 const std::vector<double>& wordNull(const WordShape& s, WordChanceCache& cache) {
     if (const std::vector<double>* kept = cache.find(s)) return *kept;
     std::vector<double> sims;
     const long long words = wordsIn(s.cells, s.bits, s.overlapping);
     if (words > 0 && s.ones >= 0 && s.ones <= s.cells) {
         Stream g((static_cast<std::uint64_t>(s.cells) << 32) ^
-                 (static_cast<std::uint64_t>(s.ones) << 4) ^
+                 (static_cast<std::uint64_t>(s.ones) << 8) ^
                  static_cast<std::uint64_t>(s.bits << 1 | (s.overlapping ? 1 : 0)) ^
                  0x57C4A11CEULL);
         const std::array<double, longestWord + 1> expected = expectedByOnes(s, words);
         std::vector<std::uint64_t> bits;
         std::vector<int> counts(std::size_t{2} << s.bits, 0);
-        const int n = wordSimulations(s.cells, s.bits);
+        const int n = wordSimulations;
         sims.reserve(static_cast<std::size_t>(n));
         for (int k = 0; k < n; ++k) {
             randomStretch(g, s.cells, s.ones, bits);

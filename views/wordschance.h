@@ -36,10 +36,10 @@ class WordChanceCache {
 // chance can give at all.
 double wordStatistic(const WordCount& c);
 
-// How many random stretches a stretch is compared with: more for short ones, so that a new
-// stretch costs about the same whatever its length, and never fewer than 19999, so that the
-// error of the simulated tail stays well below the noise of any check of it.
-int wordSimulations(long long cells, int bits);
+// How many random stretches a stretch is compared with, whatever its length: enough for the
+// simulated 5 % point to be off by about .0015 in its size (one standard deviation), well
+// below the noise of any check of it, and for a hundred stretches to fit the cache.
+inline constexpr int wordSimulations = 19999;
 
 // The statistic of random stretches of this shape, ascending, from a generator seeded by the
 // shape: the same stretch always gives the same p.

@@ -148,7 +148,7 @@ class WordChanceTest : public QObject {
             const ChanceP c = wordChanceP(
                 countWords(stretch(stretches[a], 0), 0, cells - 1, length, overlapping), cache);
             QVERIFY(c.silence == Silence::none);
-            const double n = wordSimulations(cells, length);
+            const double n = wordSimulations;
             const double error = 4 * std::sqrt(exact * (1 - exact) / n) + 2 / n;
             QVERIFY2(std::abs(c.p - exact) <= error,
                      qPrintable(QString("%1: p %2, exact %3")
