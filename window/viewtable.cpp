@@ -126,7 +126,6 @@ const ViewRow rows[] = {
      .menu = Menu::analyse,
      .caption = "W&orthäufigkeit",
      .action = "Worthäufigkeit",
-     .before = "Zufallsvergleich",
      .command = &Form1::Worthäufigkeit,
      .refresh = &Form1::Worthäufigkeit,
      .takesStart = true,

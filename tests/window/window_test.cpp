@@ -149,20 +149,19 @@ void WindowTest::menusInOrder() {
              QStringList({"&0-1-Werte", "&Zahlen 0-9", "&Texte", "&Alle Zeichen"}));
     QCOMPARE(actionCaptions(f.menu.Speichern),
              QStringList({"&Daten", "&Alle: Bild+Daten ", "Bild als &PNG ..."}));
-    // The program's own items keep their order; a view added later stands where its row of the
-    // view table puts it, before the item it names or at the end.
-    QStringList analyse({"&Struktur", "&Lauflänge:Gewicht", "&Texttemperatur", "&Wechselabstand",
-                         "&Autokorrelation", "&Zufallsvergleich", "&Bild"});
-    for (const ViewRow& row : viewTable()) {
-        const QString caption = QString::fromUtf8(row.caption);
-        if (row.menu != ViewRow::Menu::analyse || analyse.contains(caption)) continue;
-        const auto* next = row.before
-                               ? f.menu.Anlalyse->findChild<QAction*>(QString::fromUtf8(row.before))
-                               : nullptr;
-        const qsizetype at = next ? analyse.indexOf(next->text()) : -1;
-        analyse.insert(at < 0 ? analyse.size() : at, caption);
-    }
-    QCOMPARE(actionCaptions(f.menu.Anlalyse), analyse);
+    // The program's own items keep their order; the views added later are those of the view
+    // table beyond them, in the table's order.
+    const QStringList own({"&Struktur", "&Lauflänge:Gewicht", "&Texttemperatur", "&Wechselabstand",
+                           "&Autokorrelation", "&Zufallsvergleich", "&Bild"});
+    QStringList added;
+    for (const ViewRow& row : viewTable())
+        if (row.menu == ViewRow::Menu::analyse && !own.contains(QString::fromUtf8(row.caption)))
+            added << QString::fromUtf8(row.caption);
+    QStringList ownShown, addedShown;
+    for (const QString& caption : actionCaptions(f.menu.Anlalyse))
+        (added.contains(caption) ? addedShown : ownShown) << caption;
+    QCOMPARE(ownShown, own);
+    QCOMPARE(addedShown, added);
     QCOMPARE(actionCaptions(f.menu.Suche),
              QStringList({"&Musteranzeige", "&Eingabe Muster", "&Breite suchen"}));
     QCOMPARE(actionCaptions(f.menu.Hilfe), QStringList({"&Über Strukton", "&Ansichten erklärt"}));

@@ -52,6 +52,10 @@ class WordsWindowTest : public QObject {
         const auto* item = f.menu.Anlalyse->findChild<QAction*>(QStringLiteral("Worthäufigkeit"));
         QVERIFY(item);
         QCOMPARE(item->text(), QStringLiteral("W&orthäufigkeit"));
+        // Behind the switch of the comparison, Bild still last.
+        const QList<QAction*> items = f.menu.Anlalyse->actions();
+        QCOMPARE(items.indexOf(item), items.indexOf(f.menu.Zufallsvergleich) + 1);
+        QCOMPARE(items.indexOf(f.menu.Bild), items.indexOf(item) + 1);
         QCOMPARE(shownOf(f, wordRow), QStringList());
         choose(f, QStringLiteral("Worthäufigkeit"));
         QVERIFY(f.Anzeige == "wort");
