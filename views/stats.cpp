@@ -232,6 +232,13 @@ std::string chanceLine(const ChanceP& c) {
     case Silence::fewCells:
         why = "Zu wenige Zellen für zwei Zeilen, es gibt nichts zu vergleichen.";
         break;
+    case Silence::fewWords:
+        why = "Zu wenige Zellen für zwei Wörter, es gibt nichts zu vergleichen.";
+        break;
+    case Silence::oneBit:
+        why = "Wörter aus einem Bit zählen nur Einsen und Nullen, es gibt nichts zu "
+              "vergleichen.";
+        break;
     }
     return std::string("Zufallsvergleich: ") + why;
 }

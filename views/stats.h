@@ -44,6 +44,8 @@ enum class Silence {
     oneFixed,   // one fixed character: its full agreements are the count of one symbol
     torn,       // a pattern that wants a one and a zero on the same cell
     fewCells,   // too few cells for two lines at any width
+    fewWords,   // too few cells for two words of the word length
+    oneBit,     // words of one bit: their counts are the count of ones and of zeros
 };
 
 // What a view's comparison found: p, or why it has nothing to say.

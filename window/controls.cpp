@@ -181,6 +181,7 @@ void Form1::buildControls() {
     buildCreditAndThreshold(client);
     buildStatusLine();
     buildPicture(client);
+    buildWords(client);
 }
 
 void Form1::buildRaster(QWidget* client) {

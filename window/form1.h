@@ -7,6 +7,8 @@
 #include "views/chance.h"
 #include "views/picture.h"
 #include "views/widths.h"
+#include "views/words.h"
+#include "views/wordschance.h"
 // The commands place controls in twips and fill boxes through these two small units.
 #include "window/textedge.h"
 #include "window/twips.h"
@@ -113,6 +115,11 @@ class Form1 : public QMainWindow {
     QSpinBox* Zoom1 = nullptr;
     QCheckBox* Check1 = nullptr; // "Umkehren"
     QCheckBox* Check2 = nullptr; // "Kopfüber"
+    // The word view's row (window/commands/words.cpp).
+    QLabel* Label8 = nullptr; // "Wortlänge ="
+    QLineEdit* Text8 = nullptr;
+    QScrollBar* HScroll6 = nullptr;
+    QCheckBox* Check3 = nullptr; // "Überlappend"
     // The file dialog and the message box are interfaces so tests can script the answers.
     std::unique_ptr<CommonDialog> CommonDialog2;
     std::unique_ptr<MsgBox> msgBox;
@@ -303,6 +310,20 @@ class Form1 : public QMainWindow {
     void Picture4_MouseMove(std::optional<PictureCell> cell);
     void Picture4_Click(const PictureCell& cell);
 
+    // ---- word frequencies (window/commands/words.cpp) ----
+    void Worthäufigkeit();
+    void wordPanel(); // the run panel with the word length and the switch
+    void wordControls(bool shown);
+    void HScroll6_Change();
+    void Check3_Click();
+    std::string wordReadout(float X, float Y) const;
+    void compareWords();
+    // Bits a word, from "Wortlänge ="; whether a word begins at every cell ("Überlappend",
+    // off at start) or the words follow each other.
+    std::int16_t wortlänge = defaultWordLength;
+    bool überlappend = false;
+    WordCount wordCount; // the last count, for the readout
+
     // ---- the data file and the picture (window/commands/files.cpp) ----
     void Daten();
     void Laden();
@@ -372,6 +393,7 @@ class Form1 : public QMainWindow {
     void buildCreditAndThreshold(QWidget* client);
     void buildStatusLine();
     void buildPicture(QWidget* client); // window/commands/picture.cpp
+    void buildWords(QWidget* client);   // window/commands/words.cpp
     void buildMenus();
     // The bit order and the folder of the last start (window/commands/walk.cpp).
     void restoreSettings();
@@ -387,6 +409,8 @@ class Form1 : public QMainWindow {
 
     // Temperatures of random stretches already simulated (window/commands/chance.cpp).
     TemperatureChanceCache temperatureChances;
+    // Word statistics of random stretches already simulated (window/commands/words.cpp).
+    WordChanceCache wordChances;
     void drawChance(const std::vector<ChanceLine>& lines);
     void endReportWith(const ChanceP& c);
 };

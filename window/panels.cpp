@@ -47,6 +47,7 @@ void Form1::structurePanel() {
     Picture1->hide();
     Picture3->hide();
     pictureControls(false);
+    wordControls(false);
 }
 
 namespace {
@@ -77,6 +78,7 @@ void statisticsPanel(Form1& f, int minimum2, const QString& caption2) {
     f.Picture1->show();
     f.Picture3->show();
     f.pictureControls(false);
+    f.wordControls(false);
 }
 
 } // namespace
@@ -111,6 +113,7 @@ void Form1::widthPanel() {
     Picture1->show();
     Picture3->show();
     pictureControls(false);
+    wordControls(false);
 }
 
 // The picture view: "Start =" over all cells and "Breite =" up to 4096 cells a line, its own
@@ -140,6 +143,7 @@ void Form1::bildPanel() {
     Picture1->hide();
     Picture3->show();
     pictureControls(true);
+    wordControls(false);
 }
 
 void Form1::patternPanel() {
@@ -164,6 +168,7 @@ void Form1::patternPanel() {
     Picture1->show();
     Picture3->show();
     pictureControls(false);
+    wordControls(false);
 }
 
 void Form1::HScroll1_Change() {

@@ -122,6 +122,30 @@ const ViewRow rows[] = {
          "Abständen verraten eine Periode; bei der Arecibo-Botschaft liegen sie bei 23 und seinen "
          "Vielfachen. Der Bericht nennt die beiden Anteile und ihre Verschiebungen. Unter dem "
          "Zeiger stehen Verschiebung und Anteil."},
+    {.tag = viewTag::words,
+     .menu = Menu::analyse,
+     .caption = "W&orthäufigkeit",
+     .action = "Worthäufigkeit",
+     .command = &Form1::Worthäufigkeit,
+     .refresh = &Form1::Worthäufigkeit,
+     .takesStart = true,
+     .takesEnd = true,
+     .chart = true,
+     .readout = &Form1::wordReadout,
+     .helpHeading = "Worthäufigkeit (Analyse › Worthäufigkeit)",
+     .helpText =
+         "Die Folge von „Start =“ bis „Ende =“ wird in Wörter aus „Wortlänge =“ Symbolen "
+         "zerlegt, 1 bis 8 (zu Beginn 4). Ohne „Überlappend“ folgen die Wörter aufeinander, wie "
+         "Bytes in einer Datei; Zellen am Ende, die kein ganzes Wort mehr ergeben, zählen nicht. "
+         "Mit „Überlappend“ beginnt an jeder Zelle ein Wort. Jeder graue Balken ist ein Wort, "
+         "links 0…0, rechts 1…1, der Größe nach als Zahl im Zweiersystem; seine Höhe ist, wie "
+         "oft es vorkommt. In einer zufälligen Folge mit gleich vielen Einsen und Nullen sind "
+         "alle Wörter etwa gleich häufig, sonst die mit mehr vom häufigeren Symbol. Ein Wort, "
+         "das weit herausragt oder fehlt, deutet auf Struktur. Der Bericht nennt das häufigste "
+         "und das seltenste Wort, wie oft sie vorkommen und was der Zufall ergäbe. Beim "
+         "Zufallsvergleich zeigt eine blaue Marke über jedem Balken, wie oft das Wort in einer "
+         "zufälligen Anordnung derselben Einsen zu erwarten wäre. Unter dem Zeiger stehen das "
+         "Wort und seine Anzahl, etwa 0110 : 37."},
     // The picture has a box of its own, with its own readout and click; its report is a
     // short description of the picture: which cells, how many lines.
     {.tag = viewTag::picture,

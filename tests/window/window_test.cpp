@@ -6,6 +6,7 @@
 #include "window/clicklabel.h"
 #include "window/form1.h"
 #include "window/twips.h"
+#include "window/viewtable.h"
 
 #include <QAction>
 #include <QLabel>
@@ -179,9 +180,19 @@ void WindowTest::menusInOrder() {
              QStringList({"&0-1-Werte", "&Zahlen 0-9", "&Texte", "&Alle Zeichen"}));
     QCOMPARE(actionCaptions(f.menu.Speichern),
              QStringList({"&Daten", "&Alle: Bild+Daten ", "Bild als &PNG ...", "Bild &kopieren"}));
-    QCOMPARE(actionCaptions(f.menu.Anlalyse),
-             QStringList({"&Struktur", "&Lauflänge:Gewicht", "&Texttemperatur", "&Wechselabstand",
-                          "&Autokorrelation", "&Zufallsvergleich", "&Bild"}));
+    // The program's own items keep their order; the views added later are those of the view
+    // table beyond them, in the table's order.
+    const QStringList own({"&Struktur", "&Lauflänge:Gewicht", "&Texttemperatur", "&Wechselabstand",
+                           "&Autokorrelation", "&Zufallsvergleich", "&Bild"});
+    QStringList added;
+    for (const ViewRow& row : viewTable())
+        if (row.menu == ViewRow::Menu::analyse && !own.contains(QString::fromUtf8(row.caption)))
+            added << QString::fromUtf8(row.caption);
+    QStringList ownShown, addedShown;
+    for (const QString& caption : actionCaptions(f.menu.Anlalyse))
+        (added.contains(caption) ? addedShown : ownShown) << caption;
+    QCOMPARE(ownShown, own);
+    QCOMPARE(addedShown, added);
     QCOMPARE(actionCaptions(f.menu.Suche),
              QStringList({"&Musteranzeige", "&Eingabe Muster", "&Breite suchen"}));
     QCOMPARE(actionCaptions(f.menu.Hilfe), QStringList({"&Über Strukton", "&Ansichten erklärt"}));

@@ -76,6 +76,7 @@ void Form1::Eingeben() {
     Picture1->hide();
     Picture3->hide();
     pictureControls(false);
+    wordControls(false);
     setWidthTwips(Text5, 6500);
     Text5->setFocus();
     setText5("");
