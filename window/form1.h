@@ -2,6 +2,7 @@
 
 #include "core/cells.h"
 #include "core/tag.h"
+#include "document/document.h"
 #include "sources/filesource.h"
 #include "sources/random.h"
 #include "views/chance.h"
@@ -238,15 +239,9 @@ class Form1 : public QMainWindow {
     };
     WidthData widthData() const;
     // ---- the comparison with chance (window/commands/chance.cpp) ----
-    // Each chart command calls its comparison last, when the switch is on: it draws what
-    // chance would give over the chart and ends the report with the line of p.
+    // The switch; each chart view's result (document/viewresults.h) carries what chance would
+    // give over its chart and ends its report with the line of p while it is on.
     void Zufallsvergleich();
-    void compareRuns(const RunTable& observed);
-    void compareChanges(const RunTable& observed);
-    void compareTemperature(const TextTemperature& t);
-    void compareAutocorrelation(const std::vector<std::int16_t>& counts);
-    void comparePattern(const PatternWant& want, const PatternCounts& counts);
-    void compareWidths(const WidthChartScale& scale);
 
     // ---- the picture view, its export and its copy (window/commands/picture.cpp) ----
     void Bild();
@@ -325,6 +320,9 @@ class Form1 : public QMainWindow {
     std::string text5() const;
     void setZeigstr(const std::string& raster);
     std::string zeigstrText() const;
+    // A view's result from the document's computations: its chart on Picture1, its report in
+    // Text5 and its p.
+    void showResult(const ViewResult& result);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -354,6 +352,4 @@ class Form1 : public QMainWindow {
 
     // Temperatures of random stretches already simulated (window/commands/chance.cpp).
     TemperatureChanceCache temperatureChances;
-    void drawChance(const std::vector<ChanceLine>& lines);
-    void endReportWith(const ChanceP& c);
 };
