@@ -1,21 +1,20 @@
 #include "window/reportmode.h"
 
+#include "core/cp1252.h"
 #include "core/tag.h"
+#include "document/document.h"
+#include "document/viewregistry.h"
 #include "window/dialogs.h"
 #include "window/fileio.h"
-#include "window/form1.h"
-#include "window/textedge.h"
-#include "window/viewtable.h"
+#include "window/opening.h"
+#include "window/textcodes.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <charconv>
@@ -58,24 +57,8 @@ QString decodedName(const std::string& raw) {
     return fileNameFromBytes(QByteArray::fromStdString(raw));
 }
 
-// The answers a person would give: the file named, the start asked for, and every message
-// kept to be printed.
-class ReportDialog : public CommonDialog {
-  public:
-    bool ShowSave() override { return false; }
-    bool ShowOpen() override { return false; }
-};
-
-class ReportMessages : public MsgBox {
-  public:
-    QStringList told;
-    bool askYesNo(const QString& text, const QString&) override {
-        told << text;
-        return false;
-    }
-    void tell(const QString& text, const QString&) override { told << text; }
-};
-
+// The answer a person would give to the start question: the start asked for on the command
+// line.
 class ReportStart : public StartQuestion {
   public:
     explicit ReportStart(std::optional<long long> from) : from_(from) {}
@@ -122,8 +105,9 @@ int clampedToInt(long long v) {
 }
 
 // The report as the box shows it: a newline after every line.
-std::vector<std::string> reportLines(const Form1& form, const ViewRow& row) {
-    QString shown = row.reportsRaster ? form.zeigstr->toPlainText() : toBoxText(form.text5());
+std::vector<std::string> reportLines(const ViewResult* result, const ViewRegistration& view) {
+    const std::string text = result ? result->text : std::string();
+    QString shown = view.reportsRaster ? toRasterMarks(text) : toBoxText(text);
     if (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
     std::vector<std::string> lines;
     for (const QString& line : shown.split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
@@ -138,23 +122,19 @@ struct FileReport {
     std::optional<int> width;
 };
 
-// One file through the window: opened as from the command line, the view chosen, the
-// values set on the scroll bars. Nothing, with the messages given, when the file is refused.
-std::optional<FileReport> reportOne(const ReportOptions& o, const ViewRow& row, const QString& name,
-                                    QStringList& messages) {
-    Form1 form;
-    auto box = std::make_unique<ReportMessages>();
-    auto start = std::make_unique<ReportStart>(o.from);
-    ReportMessages& told = *box;
-    ReportStart& asked = *start;
-    form.CommonDialog2 = std::make_unique<ReportDialog>();
-    form.msgBox = std::move(box);
-    form.startQuestion = std::move(start);
-    form.zufallsvergleich = o.chance;
+// One file through a document, as the window takes it: opened as from the command line, the
+// view chosen, the values set as on the scroll bars. Nothing, with the messages given, when
+// the file is refused.
+std::optional<FileReport> reportOne(const ReportOptions& o, const ViewRegistration& view,
+                                    const QString& name, QStringList& messages) {
+    Document doc;
+    doc.zufallsvergleich = o.chance;
+    ReportStart asked(o.from);
     // The bit order of an import is the option's, never one the window remembered.
-    form.menu.Niedrigstes_Bit->setChecked(o.lsbFirst);
-
-    form.openFile(name);
+    Opening opening = isDataFileName(name) ? loadDataFile(name)
+                                           : importAnyFile(name, asked,
+                                                           o.lsbFirst ? BitOrder::lowestFirst
+                                                                      : BitOrder::highestFirst);
     if (asked.outOfRange) {
         messages << QStringLiteral("Die Datei %1 wurde nicht importiert.\n"
                                    "--from=%2 liegt hinter dem letzten möglichen Anfang %3.")
@@ -163,32 +143,34 @@ std::optional<FileReport> reportOne(const ReportOptions& o, const ViewRow& row, 
                         .arg(*asked.outOfRange);
         return std::nullopt;
     }
-    if (!told.told.isEmpty()) {
-        messages << told.told;
+    if (!opening.opened) {
+        messages << opening.refusal;
         return std::nullopt;
     }
+    const bool imported = opening.opened->source.has_value();
+    doc.load(opening.opened->cells, opening.opened->auswahl, std::move(opening.opened->source),
+             imported ? fileReader(name) : FileReader{});
 
     if (o.pattern) {
-        form.Must_eingabe();
-        form.setText5(*o.pattern);
-        form.Label6_Click();
+        // As typed into the report box: its line breaks become the program's.
+        if (!doc.typePattern(utf8ToCp1252(fromBoxText(toBoxText(*o.pattern))))) {
+            messages << QString::fromStdString(Document::patternTooLong());
+            return std::nullopt;
+        }
     } else {
-        (form.*row.command)();
+        doc.choose(Tag(view.tag));
     }
-    if (row.takesStart && o.start) form.HScroll1->setValue(clampedToInt(*o.start));
-    if (row.takesEnd && o.end) form.HScroll2->setValue(clampedToInt(*o.end));
-    if (!told.told.isEmpty()) {
-        messages << told.told;
-        return std::nullopt;
-    }
+    if (view.takesStart && o.start) doc.setStart(clampedToInt(*o.start));
+    if (view.takesEnd && o.end) doc.setEnd(clampedToInt(*o.end));
 
+    const ViewResult* result = doc.result(Tag(view.tag));
     FileReport r;
-    r.lines = reportLines(form, row);
-    r.start = form.start;
-    r.end = form.breite;
-    if (o.chance) r.p = form.reportP;
-    if (row.tag == viewTag::widths && !form.widthScan.suggestions.empty())
-        r.width = form.widthScan.suggestions.front().width;
+    r.lines = reportLines(result, view);
+    r.start = doc.start;
+    r.end = doc.breite;
+    if (o.chance && result) r.p = result->p;
+    if (view.tag == viewTag::widths && !doc.widthScan.suggestions.empty())
+        r.width = doc.widthScan.suggestions.front().width;
     return r;
 }
 
@@ -268,7 +250,7 @@ ReportRequest parseReportRequest(const std::vector<std::string>& args) {
         }
     }
     if (r.options.view.empty()) return wrong("--report=ANSICHT fehlt.");
-    if (r.options.view.size() != 4 || !viewRow(Tag(r.options.view)))
+    if (r.options.view.size() != 4 || !viewRegistration(Tag(r.options.view)))
         return wrong("Unbekannte Ansicht „" + r.options.view + "“.");
     if (r.options.pattern && r.options.view != viewTag::pattern)
         return wrong("--pattern gilt nur für --report=must.");
@@ -279,7 +261,7 @@ ReportRequest parseReportRequest(const std::vector<std::string>& args) {
 
 std::string reportUsage(const std::string& problem) {
     std::string views;
-    for (const ViewRow& row : viewTable()) views += " " + std::string(row.tag);
+    for (const ViewRegistration& v : viewRegistrations()) views += " " + std::string(v.tag);
     return "strukton: " + problem + "\n" + std::string(usageLine) + "Ansichten:" + views +
            "\nMehr mit: strukton --help\n";
 }
@@ -331,7 +313,7 @@ std::string reportHelp() {
 }
 
 int runReports(const ReportOptions& options, const ReportSinks& sinks) {
-    const ViewRow& row = *viewRow(Tag(options.view));
+    const ViewRegistration& view = *viewRegistration(Tag(options.view));
     const bool headed = !options.json && options.files.size() > 1;
     int status = 0;
     for (const std::string& file : options.files) {
@@ -345,7 +327,7 @@ int runReports(const ReportOptions& options, const ReportSinks& sinks) {
                           "gelesen.\n");
         }
         QStringList messages;
-        const std::optional<FileReport> r = reportOne(options, row, name, messages);
+        const std::optional<FileReport> r = reportOne(options, view, name, messages);
         if (!r) {
             for (QString m : messages) {
                 if (input.file) m.replace(QDir::toNativeSeparators(name), QStringLiteral("-"));
@@ -388,22 +370,17 @@ std::optional<int> reportModeMain(int argc, char* argv[]) {
     case ReportRequest::report:
         break;
     }
-    // No window is ever shown, so no display is needed; Qt's own notes stay out of the
-    // reports' standard error.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The window's remembered settings (the folder, the bit order) are neither read nor
-    // written: a report depends on its command line alone.
-    QTemporaryDir configuration;
-    if (configuration.isValid())
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
+    // Reports run documents, never a window: no display, no platform plugin and none of the
+    // window's remembered settings are needed. Qt's own notes stay out of the reports'
+    // standard error.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         if (type == QtCriticalMsg || type == QtFatalMsg)
             std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     });
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    QApplication app(qtArgc, qtArgv);
-    QApplication::setApplicationName(QStringLiteral("Strukton"));
+    QCoreApplication app(qtArgc, qtArgv);
+    QCoreApplication::setApplicationName(QStringLiteral("Strukton"));
     return runReports(request.options, {[&](std::string_view t) { print(stdout, t); },
                                         [&](std::string_view t) {
                                             // Each message after the reports before it, also on one

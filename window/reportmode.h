@@ -8,8 +8,8 @@
 
 // Reports from the command line: `strukton --report=VIEW [OPTIONS] FILE...` prints for each
 // file what the view's report box would hold after start-up with that file, those values set
-// and that view chosen. The window itself computes it, unseen, so a script and a person see
-// one truth.
+// and that view chosen, so a script and a person see one truth. A document
+// (document/document.h) computes it as the window's commands do, without a window.
 
 struct ReportOptions {
     std::string view;                   // a view's tag: "lauf", "auto", ...
@@ -45,8 +45,8 @@ struct ReportSinks {
     std::function<void(std::string_view)> err;
 };
 
-// Runs the reports; a QApplication must exist. 0 when every file was reported, 1 when one
-// or more could not be. Reads no settings, shows no window.
+// Runs the reports; needs no application object and no display. 0 when every file was reported, 1
+// when one or more could not be. Reads no settings, shows no window.
 int runReports(const ReportOptions& options, const ReportSinks& sinks);
 
 // The program's entry for the report mode: nothing when argv asks for the window.
