@@ -3,6 +3,7 @@
 #include "core/cp1252.h"
 #include "core/tag.h"
 #include "document/document.h"
+#include "document/viewlists.h"
 #include "document/viewregistry.h"
 #include "window/dialogs.h"
 #include "window/fileio.h"
@@ -282,12 +283,9 @@ std::string reportHelp() {
         "mit „Laden“ gelesen, jede andere wie mit „Importieren ...“; „-“ liest die\n"
         "Standardeingabe (höchstens 64 MiB).\n"
         "\n"
-        "Ansichten (ANSICHT):\n"
-        "  stru  Struktur (das Raster)          lauf  Lauflänge:Gewicht\n"
-        "  temp  Texttemperatur                 wech  Wechselabstand\n"
-        "  auto  Autokorrelation                must  Musteranzeige\n"
-        "  bild  Bild (welche Zellen, wie viele Zeilen)\n"
-        "  brei  Breite suchen\n"
+        "Ansichten (ANSICHT):\n");
+    text.append(helpViewList());
+    text.append(
         "\n"
         "Optionen:\n"
         "  --report=ANSICHT  welche Ansicht           strukton --report=lauf a.bin\n"

@@ -4,6 +4,7 @@
 #include "window/clicklabel.h"
 #include "window/form1.h"
 #include "window/twips.h"
+#include "window/viewtable.h"
 
 #include <QAction>
 #include <QLabel>
@@ -38,6 +39,21 @@ QStringList actionCaptions(const QMenu* menu) {
     QStringList out;
     for (const QAction* a : menu->actions()) out << a->text();
     return out;
+}
+
+// A view menu's items: those the program has always had, written out, and a view registered
+// beyond them at its place in the table (before the item it names, or at the end).
+QStringList withLaterViews(const Form1& f, QStringList captions, ViewRow::Menu menu) {
+    const QStringList original = {"stru", "lauf", "temp", "wech", "auto", "bild", "must", "brei"};
+    for (const ViewRow& row : viewTable()) {
+        if (row.menu != menu || original.contains(QString::fromLatin1(row.tag.data(), 4))) continue;
+        qsizetype at = captions.size();
+        if (row.before)
+            if (const QAction* next = f.findChild<QAction*>(QString::fromUtf8(row.before)))
+                at = captions.indexOf(next->text());
+        captions.insert(at < 0 ? captions.size() : at, QString::fromUtf8(row.caption));
+    }
+    return captions;
 }
 
 // Puts up one of the panels.
@@ -149,10 +165,13 @@ void WindowTest::menusInOrder() {
     QCOMPARE(actionCaptions(f.menu.Speichern),
              QStringList({"&Daten", "&Alle: Bild+Daten ", "Bild als &PNG ..."}));
     QCOMPARE(actionCaptions(f.menu.Anlalyse),
-             QStringList({"&Struktur", "&Lauflänge:Gewicht", "&Texttemperatur", "&Wechselabstand",
-                          "&Autokorrelation", "&Zufallsvergleich", "&Bild"}));
+             withLaterViews(f,
+                            {"&Struktur", "&Lauflänge:Gewicht", "&Texttemperatur",
+                             "&Wechselabstand", "&Autokorrelation", "&Zufallsvergleich", "&Bild"},
+                            ViewRow::Menu::analyse));
     QCOMPARE(actionCaptions(f.menu.Suche),
-             QStringList({"&Musteranzeige", "&Eingabe Muster", "&Breite suchen"}));
+             withLaterViews(f, {"&Musteranzeige", "&Eingabe Muster", "&Breite suchen"},
+                            ViewRow::Menu::suche));
     QCOMPARE(actionCaptions(f.menu.Hilfe), QStringList({"&Über Strukton", "&Ansichten erklärt"}));
     QCOMPARE(f.menu.Anlalyse->objectName(), QStringLiteral("Anlalyse"));
     for (const char* name : {"Aerocibo",
