@@ -10,11 +10,13 @@
 
 namespace {
 
-constexpr std::array<ReportOption, 10> optionList = {{{"--report", true},
+constexpr std::array<ReportOption, 12> optionList = {{{"--report", true},
                                                       {"--start", true},
                                                       {"--end", true},
                                                       {"--from", true},
                                                       {"--pattern", true},
+                                                      {"--word", true},
+                                                      {"--overlap", false},
                                                       {"--chance", false},
                                                       {"--json", false},
                                                       {"--lsb-first", false},
@@ -148,6 +150,8 @@ ReportRequest parseCommandLine(const std::vector<std::string>& args,
             r.options.json = true;
         } else if (name == "--lsb-first") {
             r.options.lsbFirst = true;
+        } else if (name == "--overlap") {
+            r.options.overlapping = true;
         } else if (name == "--report") {
             r.options.view = value;
         } else if (name == "--pattern") {
@@ -165,9 +169,10 @@ ReportRequest parseCommandLine(const std::vector<std::string>& args,
                 return wrong("--from braucht einen Anfang ab 0, dem ersten Zeichen der Datei, "
                              "nicht " +
                              shown(value) + ".");
-            (name == "--start" ? r.options.start
-             : name == "--end" ? r.options.end
-                               : r.options.from) = n;
+            (name == "--start"  ? r.options.start
+             : name == "--end"  ? r.options.end
+             : name == "--word" ? r.options.word
+                                : r.options.from) = n;
         }
     }
     const std::string& view = r.options.view;
@@ -184,6 +189,8 @@ ReportRequest parseCommandLine(const std::vector<std::string>& args,
             return wrong("Das Muster " + shown(*r.options.pattern) +
                          " enthält kein H und kein L, also nichts, was gesucht werden kann.");
     }
+    if ((r.options.word || r.options.overlapping) && view != viewTag::words)
+        return wrong("--word und --overlap gelten nur für --report=wort.");
     if (r.options.files.empty()) return wrong("Keine Datei angegeben.");
     r.kind = ReportRequest::report;
     return r;

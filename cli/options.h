@@ -16,6 +16,8 @@ struct ReportOptions {
     std::optional<long long> end;       // "Breite =", "Ende =" or "Weite ="
     std::optional<long long> from;      // the start question's answer for a longer file
     std::optional<std::string> pattern; // as typed into "Eingabe Muster" (UTF-8)
+    std::optional<long long> word;      // "Wortlänge =" of Worthäufigkeit
+    bool overlapping = false;           // its switch "Überlappend"
     bool chance = false;                // the Zufallsvergleich switched on
     bool json = false;                  // one JSON object a file and line
     bool lsbFirst = false;              // each byte of an import lowest bit first

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The bash completion offers the report mode's options and the views' tags, however "="
-# splits words. Usage: tests/completion.sh packaging/strukton.bash-completion
+# splits words; its tags are the registered views', as the build wrote them into it.
+# Usage: tests/completion.sh build/packaging/strukton.bash-completion build/view_lists
 set -uo pipefail
 source "$1"
+# The views' registrations, in their order.
+read -r -a views < <("$2" tags)
 fails=0
 # complete LINE EXPECTED...: the offers for the word at the end of LINE.
 check() {
@@ -20,13 +23,13 @@ check() {
 }
 default=$' \t\n"\'><=;|&(:'
 check "$default" "strukton --report=l" lauf
-check "$default" "strukton --report=" stru lauf temp wech auto bild must brei
+check "$default" "strukton --report=" "${views[@]}"
 check " " "strukton --report=a" --report=auto
 check "$default" "strukton --rep" --report=
 check "$default" "strukton --ch" --chance
 check "$default" "strukton --start=1" ""
 check "$default" "strukton --report l" lauf
-check "$default" "strukton --report  " stru lauf temp wech auto bild must brei
+check "$default" "strukton --report  " "${views[@]}"
 cd "$(mktemp -d)"
 touch bild.pbm
 check "$default" "strukton --report=brei bi" bild.pbm

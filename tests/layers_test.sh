@@ -53,8 +53,19 @@ fresh
 printf '#include "window/form.h"\n' >>"$tree/bench/two_bench.cpp"
 echo 'struct Form;' >"$tree/window/form.h"
 expect FAIL "a benchmark reaching the window"
+fresh
+mkdir -p "$tree/document"
+echo '#include "views/two.h"' >"$tree/document/doc.h"
+echo '#include <QString>' >>"$tree/document/doc.h"
+expect FAIL "the document reaching a Qt header"
+fresh
+mkdir -p "$tree/document"
+echo '#include "views/two.h"' >"$tree/document/doc.h"
+expect PASS "the document on the kernels"
+echo '#include "document/doc.h"' >>"$tree/views/two.cpp"
+expect FAIL "a kernel reaching the document"
 
-total=7
-[ -n "$qt" ] || total=6
+total=10
+[ -n "$qt" ] || total=9
 echo "$((total - fails)) passed, $fails failed"
 [ "$fails" -eq 0 ]

@@ -2,10 +2,12 @@
 # Keeps the layers one way. The compiler itself resolves every include of every file (as it
 # would when building), so no spelling gets past: "../window/twips.h", <qglobal.h> and a
 # full path are all seen for what they are.
-# - The kernel folders (core, sources, views, files, cli) reach no Qt header and nothing of the
-#   window, directly or through another header.
-# - The kernel tests, the benchmarks and the fuzz targets reach nothing of the window (the
-#   kernel tests may use Qt's test library).
+# - The kernel folders (core, sources, views, files, cli) reach no Qt header, nothing of the
+#   document and nothing of the window, directly or through another header.
+# - The document (document/) stands on the kernels: it reaches no Qt header and nothing of the
+#   window either.
+# - The kernel and document tests, the benchmarks and the fuzz targets reach nothing of the
+#   window (the tests may use Qt's test library).
 # - No two folders include each other, directly or round a longer circle.
 # Prints each offence and exits 1; exits 0 when clean.
 # Usage: tools/check-layers.sh [TOP [COMPILER]]
@@ -14,7 +16,8 @@ top=$(cd "${1:-$(dirname "$0")/..}" && pwd) || exit 2
 cxx=${2:-${CXX:-c++}}
 cd "$top" || exit 2
 kernels="core sources views files cli"
-clients="tests/kernel bench fuzz"
+document="document"
+clients="tests/kernel tests/document bench fuzz"
 status=0
 edges=""
 
@@ -37,7 +40,7 @@ reached() {
 
 qt_name='(^|/)(Q[A-Za-z]+|q[a-z0-9_]+\.h|qt6?/.*|Qt[A-Za-z]*/.*)$'
 
-check_file() { # FILE KIND (kernel|client|window)
+check_file() { # FILE KIND (kernel|document|client|window)
     local file=$1 kind=$2 dep real from to
     from=${file%%/*}
     [ "$kind" = client ] && from=$(dirname "$file")
@@ -50,7 +53,11 @@ check_file() { # FILE KIND (kernel|client|window)
             echo "$file reaches the window: $dep"
             status=1
         fi
-        if [ "$kind" = kernel ] && [[ $real != "$top"/* ]] &&
+        if [ "$kind" = kernel ] && [[ $real == "$top"/document/* ]]; then
+            echo "$file reaches the document: $dep"
+            status=1
+        fi
+        if { [ "$kind" = kernel ] || [ "$kind" = document ]; } && [[ $real != "$top"/* ]] &&
             { [[ $dep =~ $qt_name ]] || [[ $real =~ $qt_name ]]; }; then
             echo "$file reaches a Qt header: $dep"
             status=1
@@ -70,9 +77,10 @@ files() { # FOLDER...
     done
 }
 
-files $kernels $clients window | xargs -r -P "$(nproc 2>/dev/null || echo 2)" -I{} \
+files $kernels $document $clients window | xargs -r -P "$(nproc 2>/dev/null || echo 2)" -I{} \
     bash -c 'deps_of "$1"' _ {}
 while read -r f; do [ -n "$f" ] && check_file "$f" kernel; done < <(files $kernels)
+while read -r f; do [ -n "$f" ] && check_file "$f" document; done < <(files $document)
 while read -r f; do [ -n "$f" ] && check_file "$f" client; done < <(files $clients)
 while read -r f; do [ -n "$f" ] && check_file "$f" window; done < <(files window)
 
@@ -86,5 +94,5 @@ if [ -n "$loops" ]; then
 fi
 
 [ $status -eq 0 ] &&
-    echo "Layers: $(printf '%s\n' "$edges" | grep -c .) folder edges, all one way; kernels reach no Qt and no window."
+    echo "Layers: $(printf '%s\n' "$edges" | grep -c .) folder edges, all one way; kernels and the document reach no Qt and no window."
 exit $status

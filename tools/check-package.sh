@@ -19,7 +19,7 @@ export DEBIAN_FRONTEND=noninteractive
 cleanup() { "${sudo[@]}" apt-get purge -y -q strukton >/dev/null; }
 trap cleanup EXIT
 
-for f in /usr/bin/strukton /usr/share/applications/$id.desktop \
+for f in /usr/bin/strukton /usr/libexec/strukton/strukton-window /usr/share/applications/$id.desktop \
   /usr/share/icons/hicolor/scalable/apps/$id.svg /usr/share/icons/hicolor/48x48/apps/$id.png \
   /usr/share/metainfo/$id.metainfo.xml /usr/share/mime/packages/$id.xml; do
   [ -e "$f" ] || { echo "missing: $f"; exit 1; }

@@ -1,10 +1,8 @@
 #include "window/fileio.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -191,17 +189,6 @@ FileRefusal writeWhole(const QString& name, const QByteArray& bytes) {
     errno = 0;
     if (!file.commit()) return writeRefusal(name, errno, file.error());
     return FileRefusal::none;
-}
-
-FileRefusal writePicture(const QString& name, const QImage& image) {
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        // The format is named: a picture name without ".bmp" must still give a BMP.
-        if (!image.save(&buffer, "BMP")) return FileRefusal::unwritable;
-    }
-    return writeWhole(name, bytes);
 }
 
 FilePart readFilePart(const QString& name, long long offset, std::size_t length) {

@@ -71,3 +71,31 @@ void Form1::setZeigstr(const std::string& raster) {
 std::string Form1::zeigstrText() const {
     return shownRaster(zeigstr);
 }
+
+void Form1::showResult(const ViewResult& result) {
+    ChartCanvas& c = *Picture1;
+    for (const ChartOp& op : result.chart) {
+        switch (op.kind) {
+        case ChartOp::Kind::scale:
+            c.setScale(op.x1, op.y1);
+            break;
+        case ChartOp::Kind::clear:
+            c.clear();
+            break;
+        case ChartOp::Kind::line:
+            c.drawLine(op.x1, op.y1, op.x2, op.y2, op.colour);
+            break;
+        case ChartOp::Kind::fill:
+            c.fillBox(op.x1, op.y1, op.x2, op.y2, op.colour);
+            break;
+        case ChartOp::Kind::plot:
+            c.plot(op.x1, op.y1);
+            break;
+        case ChartOp::Kind::lineTo:
+            c.lineTo(op.x1, op.y1);
+            break;
+        }
+    }
+    setText5(result.text);
+    reportP = result.p;
+}

@@ -2,6 +2,7 @@
 
 #include "core/cells.h"
 #include "core/tag.h"
+#include "document/document.h"
 #include "sources/filesource.h"
 #include "sources/random.h"
 #include "views/chance.h"
@@ -269,15 +270,9 @@ class Form1 : public QMainWindow {
     };
     WidthData widthData() const;
     // ---- the comparison with chance (window/commands/chance.cpp) ----
-    // Each chart command calls its comparison last, when the switch is on: it draws what
-    // chance would give over the chart and ends the report with the line of p.
+    // The switch; each chart view's result (document/viewresults.h) carries what chance would
+    // give over its chart and ends its report with the line of p while it is on.
     void Zufallsvergleich();
-    void compareRuns(const RunTable& observed);
-    void compareChanges(const RunTable& observed);
-    void compareTemperature(const TextTemperature& t);
-    void compareAutocorrelation(const std::vector<std::int16_t>& counts);
-    void comparePattern(const PatternWant& want, const PatternCounts& counts);
-    void compareWidths(const WidthChartScale& scale);
 
     // ---- the picture view, its export and its copy (window/commands/picture.cpp) ----
     void Bild();
@@ -317,7 +312,6 @@ class Form1 : public QMainWindow {
     void HScroll6_Change();
     void Check3_Click();
     std::string wordReadout(float X, float Y) const;
-    void compareWords();
     // Bits a word, from "Wortlänge ="; whether a word begins at every cell ("Überlappend",
     // off at start) or the words follow each other.
     std::int16_t wortlänge = defaultWordLength;
@@ -374,6 +368,9 @@ class Form1 : public QMainWindow {
     std::string text5() const;
     void setZeigstr(const std::string& raster);
     std::string zeigstrText() const;
+    // A view's result from the document's computations: its chart on Picture1, its report in
+    // Text5 and its p.
+    void showResult(const ViewResult& result);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -411,6 +408,4 @@ class Form1 : public QMainWindow {
     TemperatureChanceCache temperatureChances;
     // Word statistics of random stretches already simulated (window/commands/words.cpp).
     WordChanceCache wordChances;
-    void drawChance(const std::vector<ChanceLine>& lines);
-    void endReportWith(const ChanceP& c);
 };

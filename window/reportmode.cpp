@@ -1,17 +1,18 @@
 #include "window/reportmode.h"
 
+#include "core/cp1252.h"
 #include "core/tag.h"
+#include "document/document.h"
+#include "document/viewlists.h"
+#include "document/viewregistry.h"
 #include "window/dialogs.h"
 #include "window/fileio.h"
-#include "window/form1.h"
-#include "window/textedge.h"
-#include "window/viewtable.h"
+#include "window/opening.h"
+#include "window/textcodes.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QPlainTextEdit>
-#include <QScrollBar>
 
 #include <climits>
 #include <csignal>
@@ -22,24 +23,8 @@ namespace {
 
 constexpr std::string_view usageLine = "Aufruf: strukton --report=ANSICHT [OPTIONEN] DATEI...\n";
 
-// The answers a person would give: the file named, the start asked for, and every message
-// kept to be printed.
-class ReportDialog : public CommonDialog {
-  public:
-    bool ShowSave() override { return false; }
-    bool ShowOpen() override { return false; }
-};
-
-class ReportMessages : public MsgBox {
-  public:
-    QStringList told;
-    bool askYesNo(const QString& text, const QString&) override {
-        told << text;
-        return false;
-    }
-    void tell(const QString& text, const QString&) override { told << text; }
-};
-
+// The answer a person would give to the start question: the start asked for on the command
+// line.
 class ReportStart : public StartQuestion {
   public:
     explicit ReportStart(std::optional<long long> from) : from_(from) {}
@@ -62,31 +47,28 @@ int clampedToInt(long long v) {
 }
 
 // The report as the box shows it: a newline after every line.
-std::vector<std::string> reportLines(const Form1& form, const ViewRow& row) {
-    QString shown = row.reportsRaster ? form.zeigstr->toPlainText() : toBoxText(form.text5());
+std::vector<std::string> reportLines(const ViewResult* result, const ViewRegistration& view) {
+    const std::string text = result ? result->text : std::string();
+    QString shown = view.reportsRaster ? toRasterMarks(text) : toBoxText(text);
     if (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
     std::vector<std::string> lines;
     for (const QString& line : shown.split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
     return lines;
 }
 
-// One file through the window: opened as from the command line, the view chosen, the
-// values set on the scroll bars. Nothing, with the messages given, when the file is refused.
-std::optional<FileReport> reportOne(const ReportOptions& o, const ViewRow& row, const QString& name,
-                                    QStringList& messages) {
-    Form1 form;
-    auto box = std::make_unique<ReportMessages>();
-    auto start = std::make_unique<ReportStart>(o.from);
-    ReportMessages& told = *box;
-    ReportStart& asked = *start;
-    form.CommonDialog2 = std::make_unique<ReportDialog>();
-    form.msgBox = std::move(box);
-    form.startQuestion = std::move(start);
-    form.zufallsvergleich = o.chance;
+// One file through a document, as the window takes it: opened as from the command line, the
+// view chosen, the values set as on the scroll bars. Nothing, with the messages given, when
+// the file is refused.
+std::optional<FileReport> reportOne(const ReportOptions& o, const ViewRegistration& view,
+                                    const QString& name, QStringList& messages) {
+    Document doc;
+    doc.zufallsvergleich = o.chance;
+    ReportStart asked(o.from);
     // The bit order of an import is the option's, never one the window remembered.
-    form.menu.Niedrigstes_Bit->setChecked(o.lsbFirst);
-
-    form.openFile(name);
+    Opening opening = isDataFileName(name) ? loadDataFile(name)
+                                           : importAnyFile(name, asked,
+                                                           o.lsbFirst ? BitOrder::lowestFirst
+                                                                      : BitOrder::highestFirst);
     if (asked.outOfRange) {
         messages << QStringLiteral("Die Datei %1 wurde nicht importiert.\n"
                                    "--from=%2 liegt hinter dem letzten möglichen Anfang %3.")
@@ -95,32 +77,36 @@ std::optional<FileReport> reportOne(const ReportOptions& o, const ViewRow& row, 
                         .arg(*asked.outOfRange);
         return std::nullopt;
     }
-    if (!told.told.isEmpty()) {
-        messages << told.told;
+    if (!opening.opened) {
+        messages << opening.refusal;
         return std::nullopt;
     }
+    const bool imported = opening.opened->source.has_value();
+    doc.load(opening.opened->cells, opening.opened->auswahl, std::move(opening.opened->source),
+             imported ? fileReader(name) : FileReader{});
 
     if (o.pattern) {
-        form.Must_eingabe();
-        form.setText5(*o.pattern);
-        form.Label6_Click();
+        // As typed into the report box: its line breaks become the program's.
+        if (!doc.typePattern(utf8ToCp1252(fromBoxText(toBoxText(*o.pattern))))) {
+            messages << QString::fromStdString(Document::patternTooLong());
+            return std::nullopt;
+        }
     } else {
-        (form.*row.command)();
+        doc.choose(Tag(view.tag));
     }
-    if (row.takesStart && o.start) form.HScroll1->setValue(clampedToInt(*o.start));
-    if (row.takesEnd && o.end) form.HScroll2->setValue(clampedToInt(*o.end));
-    if (!told.told.isEmpty()) {
-        messages << told.told;
-        return std::nullopt;
-    }
+    if (view.takesStart && o.start) doc.setStart(clampedToInt(*o.start));
+    if (view.takesEnd && o.end) doc.setEnd(clampedToInt(*o.end));
+    if (o.word) doc.setWordLength(clampedToInt(*o.word));
+    if (o.overlapping) doc.setOverlapping(true);
 
+    const ViewResult* result = doc.result(Tag(view.tag));
     FileReport r;
-    r.lines = reportLines(form, row);
-    r.start = form.start;
-    r.end = form.breite;
-    if (o.chance) r.p = form.reportP;
-    if (row.tag == viewTag::widths && !form.widthScan.suggestions.empty())
-        r.width = form.widthScan.suggestions.front().width;
+    r.lines = reportLines(result, view);
+    r.start = doc.start;
+    r.end = doc.breite;
+    if (o.chance && result) r.p = result->p;
+    if (view.tag == viewTag::widths && !doc.widthScan.suggestions.empty())
+        r.width = doc.widthScan.suggestions.front().width;
     return r;
 }
 
@@ -128,13 +114,13 @@ std::optional<FileReport> reportOne(const ReportOptions& o, const ViewRow& row, 
 
 ReportRequest parseReportRequest(const std::vector<std::string>& args) {
     std::vector<std::string_view> views;
-    for (const ViewRow& row : viewTable()) views.push_back(row.tag);
+    for (const ViewRegistration& v : viewRegistrations()) views.push_back(v.tag);
     return parseCommandLine(args, views);
 }
 
 std::string reportUsage(const std::string& problem) {
     std::string views;
-    for (const ViewRow& row : viewTable()) views += " " + std::string(row.tag);
+    for (const ViewRegistration& v : viewRegistrations()) views += " " + std::string(v.tag);
     return "strukton: " + problem + "\n" + std::string(usageLine) +
            "       strukton [DATEI]\nAnsichten:" + views + "\nMehr mit: strukton --help\n";
 }
@@ -155,12 +141,9 @@ std::string reportHelp() {
         "mit „Laden“ gelesen, jede andere wie mit „Importieren ...“; „-“ liest die\n"
         "Standardeingabe (höchstens 64 MiB).\n"
         "\n"
-        "Ansichten (ANSICHT):\n"
-        "  stru  Struktur (das Raster)          lauf  Lauflänge:Gewicht\n"
-        "  temp  Texttemperatur                 wech  Wechselabstand\n"
-        "  auto  Autokorrelation                must  Musteranzeige\n"
-        "  bild  Bild (welche Zellen, wie viele Zeilen)\n"
-        "  brei  Breite suchen\n"
+        "Ansichten (ANSICHT):\n");
+    text.append(helpViewList());
+    text.append(
         "\n"
         "Optionen:\n"
         "  --report=ANSICHT  welche Ansicht           strukton --report=lauf a.bin\n"
@@ -172,6 +155,9 @@ std::string reportHelp() {
         "  --chance          mit Zufallsvergleich     strukton --report=temp --chance a.bin\n"
         "  --from=N          ab welchem Zeichen einer längeren Datei (auch 0x...)\n"
         "                                            strukton --report=brei --from=8000 a.bin\n"
+        "  --word=N          „Wortlänge =“ der Worthäufigkeit, 1 bis 8\n"
+        "                                            strukton --report=wort --word=8 a.bin\n"
+        "  --overlap         Wörter überlappend (an jeder Zelle beginnt eines)\n"
         "  --lsb-first       jedes Byte mit dem niedrigsten Bit zuerst (wie im Fenster)\n"
         "                                            strukton --report=lauf --lsb-first a.bin\n"
         "  --json            eine JSON-Zeile je Datei strukton --report=brei --json *.pbm\n"
@@ -190,9 +176,9 @@ std::string reportHelp() {
 }
 
 int runReports(const ReportOptions& options, const ReportSinks& sinks) {
-    const ViewRow& row = *viewRow(Tag(options.view));
+    const ViewRegistration& view = *viewRegistration(Tag(options.view));
     return printReports(options, sinks, [&](const QString& name, QStringList& messages) {
-        return reportOne(options, row, name, messages);
+        return reportOne(options, view, name, messages);
     });
 }
 
@@ -230,25 +216,17 @@ std::optional<int> reportModeMain(int argc, char* argv[]) {
         err(reportUsage(request.problem));
         return 2;
     }
-    // No window is ever shown, so no display is needed; Qt's own notes stay out of the
-    // reports' standard error.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The window's remembered settings (the folder, the bit order) are neither read nor
-    // written: a report depends on its command line alone. A folder that cannot be made
-    // leaves nothing behind, however the program ends.
-    qputenv("XDG_CONFIG_HOME", "/dev/null");
-    const RuntimeFolder runtime;
+    // Reports run documents, never a window: no display, no platform plugin and none of the
+    // window's remembered settings are needed. Qt's own notes stay out of the reports'
+    // standard error.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        // Qt's note on a runtime folder it could not make (in a temporary folder that cannot
-        // be written) concerns nothing a report uses.
-        if ((type == QtCriticalMsg || type == QtFatalMsg) &&
-            !text.startsWith(QLatin1String("QStandardPaths:")))
+        if (type == QtCriticalMsg || type == QtFatalMsg)
             std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     });
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    QApplication app(qtArgc, qtArgv);
-    QApplication::setApplicationName(QStringLiteral("Strukton"));
+    QCoreApplication app(qtArgc, qtArgv);
+    QCoreApplication::setApplicationName(QStringLiteral("Strukton"));
     return runReports(request.options, {[&](std::string_view t) { out.write(t); },
                                         [&](std::string_view t) {
                                             // Each message after the reports before it, also

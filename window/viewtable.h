@@ -1,18 +1,19 @@
 #pragma once
 
 #include "core/tag.h"
+#include "document/viewregistry.h"
 #include "window/form1.h"
 
 #include <span>
 #include <string>
 #include <string_view>
 
-// The views of the window, one row each. The table drives the dispatch of `kennen`, the view
-// items of the menus, the pointer readout, the click into a chart, the help page and the
-// command-line report mode, and the tests take their lists of views from it. A new view is
-// its kernel, its command file, its members in form1.h and one row here.
+// The views of the window, one row each: a view's registration (document/viewregistry.cpp)
+// joined with what the window does for it (its presenter here). The table drives the dispatch
+// of `kennen`, the view items of the menus, the pointer readout, the click into a chart, the
+// help page and the command-line report mode, and the tests take their lists of views from it.
 struct ViewRow {
-    enum class Menu { analyse, suche };
+    using Menu = ViewRegistration::Menu;
 
     std::string_view tag;                  // what Anzeige holds while the view is shown
     Menu menu = Menu::analyse;             // the menu that holds its item

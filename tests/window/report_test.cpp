@@ -3,14 +3,17 @@
 #include "window/reportmode.h"
 #include "window/viewtable.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <climits>
@@ -447,6 +450,54 @@ class ReportTest : public QObject {
         const Run failed = ::program({"--report=lauf", dir.filePath(QStringLiteral("none"))});
         QCOMPARE(failed.status, 1);
         QVERIFY(failed.err.find("wurde nicht importiert") != std::string::npos);
+    }
+
+    // Reports run documents, not windows: with a platform named that does not exist the
+    // program still reports, and while it waits for its standard input (after start-up, where
+    // an application with a screen would have loaded its platform) no platform plugin is in it.
+    void noPlatformPlugin() {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("keine-solche-plattform"));
+        p.setProcessEnvironment(env);
+        p.start(qEnvironmentVariable("STRUKTON_BIN"), {"--report=temp", "-"});
+        QVERIFY(p.waitForStarted());
+        // A failed check leaves no program behind waiting for its input.
+        const auto stop = qScopeGuard([&p] {
+            if (p.state() != QProcess::NotRunning) {
+                p.kill();
+                p.waitForFinished();
+            }
+        });
+        const QString proc = QStringLiteral("/proc/%1/").arg(p.processId());
+        // Until it blocks reading (system call 0 on Linux), or a while where that is not shown.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000) {
+            QFile call(proc + QStringLiteral("syscall"));
+            if (!call.open(QIODevice::ReadOnly)) {
+                if (waited.elapsed() > 1000) break;
+            } else if (call.readAll().startsWith("0 ")) {
+                break;
+            }
+            QThread::msleep(20);
+        }
+        QFile maps(proc + QStringLiteral("maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(mapped.contains("Qt6Core"));
+        QVERIFY2(!mapped.contains("/platforms/"), "a platform plugin is loaded");
+        QFile digits(digitsFile);
+        QVERIFY(digits.open(QIODevice::ReadOnly));
+        p.write(digits.readAll());
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        COMPARE_TEXT(p.readAllStandardError().toStdString(), std::string());
+        COMPARE_TEXT(p.readAllStandardOutput().toStdString(),
+                     fromWindow(digitsFile, "temp", false, {}, {}, {}, {}));
     }
 
     // --lsb-first reads each byte as the window does with "Niedrigstes Bit zuerst".

@@ -73,6 +73,19 @@ class ViewTableTest : public QObject {
     }
 
     // Tags and items are each one view's, and every menu's access keys are unique in it.
+    // The window and the document refresh the same views: a view the window recomputes on a
+    // moved scroll bar, the report mode recomputes as well, and the two menus' places agree.
+    void windowAndDocumentAgree() {
+        for (const ViewRow& row : viewTable()) {
+            const ViewRegistration* r = viewRegistration(Tag(row.tag));
+            QVERIFY2(r, row.action);
+            QCOMPARE(row.refresh != nullptr, r->refresh != nullptr);
+            QCOMPARE(row.command != nullptr, r->command != nullptr);
+            QCOMPARE(QString::fromUtf8(row.caption), QString::fromUtf8(r->caption));
+        }
+        QCOMPARE(viewTable().size(), viewRegistrations().size());
+    }
+
     void uniqueInTheirPlaces() {
         QSet<QString> tags, actions;
         for (const ViewRow& row : viewTable()) {

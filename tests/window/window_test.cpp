@@ -45,6 +45,21 @@ QStringList actionCaptions(const QMenu* menu) {
     return out;
 }
 
+// A view menu's items: those the program has always had, written out, and a view registered
+// beyond them at its place in the table (before the item it names, or at the end).
+QStringList withLaterViews(const Form1& f, QStringList captions, ViewRow::Menu menu) {
+    const QStringList original = {"stru", "lauf", "temp", "wech", "auto", "bild", "must", "brei"};
+    for (const ViewRow& row : viewTable()) {
+        if (row.menu != menu || original.contains(QString::fromLatin1(row.tag.data(), 4))) continue;
+        qsizetype at = captions.size();
+        if (row.before)
+            if (const QAction* next = f.findChild<QAction*>(QString::fromUtf8(row.before)))
+                at = captions.indexOf(next->text());
+        captions.insert(at < 0 ? captions.size() : at, QString::fromUtf8(row.caption));
+    }
+    return captions;
+}
+
 // Puts up one of the panels.
 using Panel = std::function<void(Form1&)>;
 
@@ -180,21 +195,14 @@ void WindowTest::menusInOrder() {
              QStringList({"&0-1-Werte", "&Zahlen 0-9", "&Texte", "&Alle Zeichen"}));
     QCOMPARE(actionCaptions(f.menu.Speichern),
              QStringList({"&Daten", "&Alle: Bild+Daten ", "Bild als &PNG ...", "Bild &kopieren"}));
-    // The program's own items keep their order; the views added later are those of the view
-    // table beyond them, in the table's order.
-    const QStringList own({"&Struktur", "&Lauflänge:Gewicht", "&Texttemperatur", "&Wechselabstand",
-                           "&Autokorrelation", "&Zufallsvergleich", "&Bild"});
-    QStringList added;
-    for (const ViewRow& row : viewTable())
-        if (row.menu == ViewRow::Menu::analyse && !own.contains(QString::fromUtf8(row.caption)))
-            added << QString::fromUtf8(row.caption);
-    QStringList ownShown, addedShown;
-    for (const QString& caption : actionCaptions(f.menu.Anlalyse))
-        (added.contains(caption) ? addedShown : ownShown) << caption;
-    QCOMPARE(ownShown, own);
-    QCOMPARE(addedShown, added);
+    QCOMPARE(actionCaptions(f.menu.Anlalyse),
+             withLaterViews(f,
+                            {"&Struktur", "&Lauflänge:Gewicht", "&Texttemperatur",
+                             "&Wechselabstand", "&Autokorrelation", "&Zufallsvergleich", "&Bild"},
+                            ViewRow::Menu::analyse));
     QCOMPARE(actionCaptions(f.menu.Suche),
-             QStringList({"&Musteranzeige", "&Eingabe Muster", "&Breite suchen"}));
+             withLaterViews(f, {"&Musteranzeige", "&Eingabe Muster", "&Breite suchen"},
+                            ViewRow::Menu::suche));
     QCOMPARE(actionCaptions(f.menu.Hilfe), QStringList({"&Über Strukton", "&Ansichten erklärt"}));
     QCOMPARE(f.menu.Anlalyse->objectName(), QStringLiteral("Anlalyse"));
     for (const char* name : {"Aerocibo",

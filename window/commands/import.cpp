@@ -1,18 +1,15 @@
 #include "window/form1.h"
 
-#include "files/datafile.h"
-#include "sources/import.h"
 #include "window/dialogs.h"
 #include "window/fileio.h"
+#include "window/opening.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
 
-#include <string_view>
 #include <utility>
 
 namespace {
@@ -41,72 +38,26 @@ void Form1::Importieren() {
 void Form1::importFile(const QString& name) {
     // Every refusal says which file and why; nothing of the sequence, the view or the
     // parameters has changed by then.
-    auto refuse = [&](const QString& reason) {
-        msgBox->tell(
-            QStringLiteral("Die Datei %1 wurde nicht importiert.\n").arg(shownFileName(name)) +
-                reason,
-            fileNoticeTitle());
-    };
-
-    const FileReader read = fileReader(name);
-    const FileLook look = lookAtFile(read);
-    if (look.refused != 0) return refuse(refusalText(static_cast<FileRefusal>(look.refused)));
-    const ImportScan& scan = look.scan;
-    if (scan.problem == ImportProblem::empty) return refuse(QStringLiteral("Sie ist leer."));
-    if (scan.problem == ImportProblem::noDigit)
-        return refuse(
-            QStringLiteral("Sie enthält nur Leerraum und keine einzige Ziffer 0 oder 1."));
-
-    long long start = 0;
-    if (const long long last = lastImportStart(scan); last > 0) {
-        // A 0/1 text is counted only as far as it is scanned.
-        const bool atLeast =
-            scan.form == ImportForm::digits && scan.fileSize > static_cast<long long>(scan.scanned);
-        const auto answer = startQuestion->askStart(name, scan.symbols, atLeast, last);
-        if (!answer || *answer < 0 || *answer > last) return; // cancelled: nothing changes
-        start = *answer;
+    Opening o = importAnyFile(name, *startQuestion, chosenBitOrder());
+    if (!o.opened) {
+        if (!o.refusal.isEmpty()) msgBox->tell(o.refusal, fileNoticeTitle());
+        return; // a cancelled start changes nothing
     }
-
-    // Only the bytes that hold the symbols taken are read, wherever they lie in the file;
-    // those the look has read already are not read again.
-    FileSource source =
-        fileSource(fileNameBytes(name).toStdString(), look, chosenBitOrder(), start);
-    const CellsRead got = readCells(source, [&](long long offset, std::size_t length) {
-        if (offset + static_cast<long long>(length) <= static_cast<long long>(look.head.size()))
-            return FileBytes{0, look.head.substr(static_cast<std::size_t>(offset), length),
-                             scan.fileSize};
-        return read(offset, length);
-    });
-    if (got.fault == ReadFault::refused)
-        return refuse(refusalText(static_cast<FileRefusal>(got.refused)));
-    if (got.fault != ReadFault::none)
-        return refuse(QStringLiteral("Sie hat sich beim Lesen verändert."));
-
-    cells = got.cells;
-    Auswahl = sourceTag::imported;
-    setImportSource(std::move(source));
+    cells = o.opened->cells;
+    Auswahl = o.opened->auswahl;
+    setImportSource(std::move(o.opened->source));
     kennen();
 }
 
 void Form1::openFile(const QString& name) {
-    if (!name.endsWith(QStringLiteral(".stk"), Qt::CaseInsensitive)) return importFile(name);
-
-    // A data file as Laden takes it; but a file the user opened from outside is not left
-    // unopened without a word.
-    auto refuse = [&](const QString& reason) {
-        msgBox->tell(
-            QStringLiteral("Die Datei %1 wurde nicht geladen.\n").arg(shownFileName(name)) + reason,
-            fileNoticeTitle());
-    };
-    const FilePart part = readFilePart(name, 0, loadLimit + 1);
-    if (part.refused != FileRefusal::none) return refuse(refusalText(part.refused));
-    const bool cutShort = part.bytes.size() > loadLimit;
-    const auto loaded = readDataFile(std::string_view(part.bytes).substr(0, loadLimit), cutShort);
-    if (!loaded) return refuse(QStringLiteral("Sie ist keine Datendatei von Strukton."));
+    if (!isDataFileName(name)) return importFile(name);
+    // A data file as Laden takes it.
+    const Opening o = loadDataFile(name);
+    if (!o.opened) return msgBox->tell(o.refusal, fileNoticeTitle());
     fileName = name;
     CommonDialog2->FileName = name;
-    cells = loaded->cells;
-    Auswahl = loaded->auswahl;
+    cells = o.opened->cells;
+    Auswahl = o.opened->auswahl;
     setImportSource(std::nullopt);
     kennen();
 }

@@ -1,8 +1,7 @@
 #include "window/form1.h"
 
+#include "document/viewresults.h"
 #include "views/runs.h"
-#include "views/temperature.h"
-#include "window/chartcanvas.h"
 
 namespace {
 
@@ -26,13 +25,6 @@ void store(Form1& f, const RunStats& s) {
     f.over500 = s.over500;
 }
 
-void drawHistogram(ChartCanvas& canvas, const RunStats& stats) {
-    const Histogram h = histogram(stats);
-    canvas.setScale(h.width, h.height);
-    canvas.clear();
-    for (const ChartBox& bar : h.bars) canvas.fillBox(bar.x1, bar.y1, bar.x2, bar.y2, bar.colour);
-}
-
 } // namespace
 
 void Form1::laufen() {
@@ -45,32 +37,19 @@ void Form1::laufen() {
 void Form1::Lauflänge() {
     Anzeige = viewTag::runs;
     laufen();
-    const RunStats stats = statsOf(*this);
-    setText5(runReport(stats));
-    drawHistogram(*Picture1, stats);
-    if (zufallsvergleich) compareRuns(stats.runTable);
+    showResult(runsResult(cells, start, breite, statsOf(*this), zufallsvergleich));
 }
 
 void Form1::Texttemperatur() {
     Anzeige = viewTag::temperature;
     laufen();
-    const TextTemperature t = textTemperature(runTable, maxLength);
-    // The chart comes before the report in this view.
-    Picture1->setScale(t.width, t.height);
-    Picture1->clear();
-    for (const ChartBox& bar : t.bars)
-        Picture1->fillBox(bar.x1, bar.y1, bar.x2, bar.y2, bar.colour);
-    if (t.line) Picture1->drawLine(t.line->x1, t.line->y1, t.line->x2, t.line->y2, t.line->colour);
-    setText5(temperatureReport(t.n, t.temperature, over500));
-    if (zufallsvergleich) compareTemperature(t);
+    showResult(temperatureResult(cells, start, breite, statsOf(*this), zufallsvergleich,
+                                 temperatureChances));
 }
 
 void Form1::Wechselabstand() {
     Anzeige = viewTag::changes;
     laufen();
     store(*this, scanChanges(cells, start, breite, topLength, topSymbol));
-    const RunStats stats = statsOf(*this);
-    setText5(changeReport(stats));
-    drawHistogram(*Picture1, stats);
-    if (zufallsvergleich) compareChanges(stats.runTable);
+    showResult(changesResult(cells, start, breite, statsOf(*this), zufallsvergleich));
 }

@@ -1,7 +1,7 @@
 #include "window/form1.h"
 
 #include "core/cp1252.h"
-#include "core/numtext.h"
+#include "document/document.h"
 #include "sources/typed.h"
 #include "window/chartcanvas.h"
 #include "window/clicklabel.h"
@@ -92,10 +92,7 @@ void Form1::Label6_Click() {
         std::optional<std::string> made = patternFromText(typed);
         if (!made) {
             // The panel stays with the text as it was typed, so it can be shortened.
-            msgBox->tell(QStringLiteral("Das Muster wäre länger als%1 Zeichen und wird nicht "
-                                        "übernommen; es gilt weiter das bisherige Muster.")
-                             .arg(QString::fromStdString(numText(ringLength))),
-                         inputNoticeTitle());
+            msgBox->tell(QString::fromStdString(Document::patternTooLong()), inputNoticeTitle());
             return;
         }
         muster = std::move(*made);

@@ -1,7 +1,7 @@
 #include "window/form1.h"
 
-#include "core/colours.h"
 #include "core/numtext.h"
+#include "document/viewresults.h"
 #include "sources/filesource.h"
 #include "views/raster.h"
 #include "views/widths.h"
@@ -34,35 +34,7 @@ void Form1::Breite_suchen() {
     const WidthData data = widthData();
     widthScan = scanWidths(data.codes, data.start, data.origin);
 
-    // The share of every width as a curve over the widths, higher shares higher up; chance
-    // as a green line across; the suggested widths marked from top to bottom, the most
-    // striking in magenta. Widths beyond the raster's lie on a logarithmic scale behind it.
-    const WidthChartScale scale = widthChartScale(widthScan);
-    const float chartWidth = widthChartWidth(widthScan);
-    Picture1->setScale(chartWidth, scale.height);
-    Picture1->clear();
-    for (std::size_t k = 0; k < widthScan.suggestions.size(); ++k) {
-        const float x = widthChartX(widthScan.suggestions[k].width);
-        Picture1->drawLine(x, 0, x, scale.height, k == 0 ? colour::magenta : colour::lightRed);
-    }
-    const float chance = widthChartY(scale, widthScan.scores.front().expectation);
-    Picture1->drawLine(0, chance, chartWidth, chance, colour::green);
-    bool begun = false;
-    for (int w = narrowestWidth; w <= widthScan.lastWidth(); ++w) {
-        const WidthScore& s = widthScan.at(w);
-        if (!s.twoLines) break;
-        const float x = widthChartX(s.width);
-        const float y = widthChartY(scale, s.share);
-        if (begun) {
-            Picture1->lineTo(x, y);
-        } else {
-            Picture1->plot(x, y);
-            begun = true;
-        }
-    }
-
-    setText5(widthReport(widthScan));
-    if (zufallsvergleich) compareWidths(scale);
+    showResult(widthsResult(widthScan, cells, start, zufallsvergleich));
 }
 
 int Form1::chosenWidthAt(float X) const {

@@ -3,6 +3,7 @@
 #include "core/numtext.h"
 #include "views/words.h"
 #include "views/wordschance.h"
+#include "document/viewresults.h"
 #include "window/chartcanvas.h"
 #include "window/textedge.h"
 #include "window/twips.h"
@@ -70,22 +71,9 @@ void Form1::Worthäufigkeit() {
     Anzeige = viewTag::words;
     wordPanel();
     wordCount = countWords(cells, start, breite, wortlänge, überlappend);
-    setText5(wordReport(wordCount));
-    const WordGeometry g = wordGeometry(wordCount);
-    Picture1->setScale(g.width(), g.height());
-    Picture1->clear();
-    for (const WordBar& bar : wordBars(wordCount, g))
-        Picture1->fillBox(bar.x1, bar.y1, bar.x2, bar.y2);
-    if (zufallsvergleich) compareWords();
+    showResult(wordsResult(wordCount, zufallsvergleich, wordChances));
 }
 
 std::string Form1::wordReadout(float X, float) const {
     return ::wordReadout(wordCount, X);
-}
-
-// What chance gives each word over its bar, and p at the end of the report. A stretch not
-// met before is simulated first, which takes a moment once.
-void Form1::compareWords() {
-    drawChance(wordMarks(wordCount, wordGeometry(wordCount)));
-    endReportWith(wordChanceP(wordCount, wordChances));
 }

@@ -1,0 +1,184 @@
+#include "document/viewresults.h"
+
+#include "core/colours.h"
+#include "core/linebreak.h"
+#include "views/chance.h"
+
+namespace {
+
+void scale(ViewResult& r, float width, float height) {
+    r.chart.push_back({ChartOp::Kind::scale, width, height, 0, 0, {}});
+    r.chart.push_back({ChartOp::Kind::clear, 0, 0, 0, 0, {}});
+}
+
+void fill(ViewResult& r, const ChartBox& b) {
+    r.chart.push_back({ChartOp::Kind::fill, b.x1, b.y1, b.x2, b.y2, b.colour});
+}
+
+void line(ViewResult& r, float x1, float y1, float x2, float y2,
+          std::optional<std::uint32_t> colour = std::nullopt) {
+    r.chart.push_back({ChartOp::Kind::line, x1, y1, x2, y2, colour});
+}
+
+// Over the view's own chart, so the readout and the saved picture show it as well.
+void drawChance(ViewResult& r, const std::vector<ChanceLine>& lines) {
+    for (const ChanceLine& l : lines) {
+        line(r, l.x1, l.y1, l.x2, l.y2, colour::chance);
+        r.chance.push_back(l);
+    }
+}
+
+void endReportWith(ViewResult& r, const ChanceP& c) {
+    r.text += std::string(lineBreak) + chanceLine(c);
+    // A comparison that can say nothing has no p; its line says so in words.
+    if (c.silence == Silence::none) r.p = c.p;
+}
+
+ViewResult histogramResult(std::string_view view, const RunStats& stats, std::string report) {
+    ViewResult r;
+    r.view = view;
+    r.text = std::move(report);
+    const Histogram h = histogram(stats);
+    scale(r, h.width, h.height);
+    for (const ChartBox& bar : h.bars) fill(r, bar);
+    return r;
+}
+
+} // namespace
+
+ViewResult runsResult(const Cells& cells, int start, int breite, const RunStats& stats,
+                      bool chance) {
+    ViewResult r = histogramResult(viewTag::runs, stats, runReport(stats));
+    if (!chance) return r;
+    const Share share = stretchShare(cells, start, breite);
+    drawChance(r, histogramMarks(expectedRuns(share.cells, share.p()),
+                                 histogramGeometry(stats.maxLength, stats.topCount)));
+    endReportWith(r, runsChanceP(stats.runTable, share));
+    return r;
+}
+
+ViewResult changesResult(const Cells& cells, int start, int breite, const RunStats& stats,
+                         bool chance) {
+    ViewResult r = histogramResult(viewTag::changes, stats, changeReport(stats));
+    if (!chance) return r;
+    const Share share = stretchShare(cells, start, breite);
+    drawChance(r, histogramMarks(expectedChanges(share.cells, share.p()),
+                                 histogramGeometry(stats.maxLength, stats.topCount)));
+    endReportWith(r, changesChanceP(stats.runTable, share));
+    return r;
+}
+
+ViewResult temperatureResult(const Cells& cells, int start, int breite, const RunStats& stats,
+                             bool chance, TemperatureChanceCache& cache) {
+    const TextTemperature t = textTemperature(stats.runTable, stats.maxLength);
+    ViewResult r;
+    r.view = viewTag::temperature;
+    scale(r, t.width, t.height);
+    for (const ChartBox& bar : t.bars) fill(r, bar);
+    if (t.line) line(r, t.line->x1, t.line->y1, t.line->x2, t.line->y2, t.line->colour);
+    r.text = temperatureReport(t.n, t.temperature, stats.over500);
+    if (!chance) return r;
+    const Share share = stretchShare(cells, start, breite);
+    const TemperatureChance c = temperatureChance(share, cache);
+    drawChance(r, temperatureMarks(t, c));
+    endReportWith(r, temperatureChanceP(t, c));
+    return r;
+}
+
+ViewResult autocorrelationResult(const Cells& cells, int start, int breite, bool chance) {
+    const AutoGeometry g = AutoGeometry::ofWindow(breite);
+    const AutoResult a = autoExtremes(autoCounts(cells, start, breite), g.half);
+    ViewResult r;
+    r.view = viewTag::autocorrelation;
+    r.chart.reserve(static_cast<std::size_t>(breite) + 16);
+    scale(r, g.width(), g.height());
+    line(r, g.x(a.iBest), 0, g.x(a.iBest), 1, colour::lightRed);
+    line(r, g.x(a.iWorst), 0, g.x(a.iWorst), 1, colour::lightRed);
+    line(r, 0, g.y(a.best), g.width(), g.y(a.best), colour::green);
+    line(r, 0, g.y(a.worst), g.width(), g.y(a.worst), colour::green);
+    r.chart.push_back({ChartOp::Kind::plot, g.x(0), g.y(a.counts[0]), 0, 0, {}});
+    for (int i = 1; i <= breite; ++i)
+        r.chart.push_back(
+            {ChartOp::Kind::lineTo, g.x(i), g.y(a.counts[static_cast<std::size_t>(i)]), 0, 0, {}});
+    r.text = autoReport(a, breite, static_cast<float>(g.half));
+    if (!chance) return r;
+    const AutoChance c = autoChance(cells, start, breite, a.counts);
+    drawChance(r, autoMarks(c, g));
+    endReportWith(r, {c.p, c.silence});
+    return r;
+}
+
+ViewResult patternResult(const Cells& cells, const std::string& muster, bool chance) {
+    const PatternWant p = patternWant(muster);
+    const PatternGeometry g = patternGeometry(p.fixedCount);
+    const std::vector<std::int32_t> score = patternScores(cells, p);
+    ViewResult r;
+    r.view = viewTag::pattern;
+    r.chart.reserve(ringLength + 16);
+    scale(r, g.width(), g.height());
+    line(r, 0, g.y(0), g.width(), g.y(0), colour::lightRed);
+    for (int s = 1; s <= ringLength; ++s) {
+        const int sc = score[static_cast<std::size_t>(s)];
+        line(r, g.x(s), g.tickTop(sc), g.x(s), g.tickBottom(sc));
+    }
+    const PatternCounts counts = patternCounts(score, p.fixedCount);
+    r.text = patternReport(muster, counts);
+    if (!chance) return r;
+    const PatternChance c = patternChance(cells, p, counts);
+    drawChance(r, patternMarks(c, p.fixedCount, g));
+    endReportWith(r, {c.p, c.silence});
+    return r;
+}
+
+ViewResult widthsResult(const WidthScan& scan, const Cells& cells, int start, bool chance) {
+    // The share of every width as a curve over the widths, higher shares higher up; chance
+    // as a green line across; the suggested widths marked from top to bottom, the most
+    // striking in magenta. Widths beyond the raster's lie on a logarithmic scale behind it.
+    const WidthChartScale s = widthChartScale(scan);
+    const float chartWidth = widthChartWidth(scan);
+    ViewResult r;
+    r.view = viewTag::widths;
+    scale(r, chartWidth, s.height);
+    for (std::size_t k = 0; k < scan.suggestions.size(); ++k) {
+        const float x = widthChartX(scan.suggestions[k].width);
+        line(r, x, 0, x, s.height, k == 0 ? colour::magenta : colour::lightRed);
+    }
+    const float expected = widthChartY(s, scan.scores.front().expectation);
+    line(r, 0, expected, chartWidth, expected, colour::green);
+    bool begun = false;
+    for (int w = narrowestWidth; w <= scan.lastWidth(); ++w) {
+        const WidthScore& score = scan.at(w);
+        if (!score.twoLines) break;
+        const ChartOp::Kind kind = begun ? ChartOp::Kind::lineTo : ChartOp::Kind::plot;
+        r.chart.push_back({kind, widthChartX(score.width), widthChartY(s, score.share), 0, 0, {}});
+        begun = true;
+    }
+    r.text = widthReport(scan);
+    if (!chance) return r;
+    drawChance(r, widthMarks(scan, s));
+    const WidthChance c = widthChance(cells, start);
+    endReportWith(r, {c.p, c.silence});
+    return r;
+}
+
+ViewResult pictureResult(const PictureLayout& layout) {
+    ViewResult r;
+    r.view = viewTag::picture;
+    r.picture = layout;
+    r.text = pictureReport(layout);
+    return r;
+}
+
+ViewResult wordsResult(const WordCount& count, bool chance, WordChanceCache& cache) {
+    ViewResult r;
+    r.view = viewTag::words;
+    r.text = wordReport(count);
+    const WordGeometry g = wordGeometry(count);
+    scale(r, g.width(), g.height());
+    for (const WordBar& bar : wordBars(count, g))
+        r.chart.push_back({ChartOp::Kind::fill, bar.x1, bar.y1, bar.x2, bar.y2, {}});
+    if (!chance) return r;
+    drawChance(r, wordMarks(count, g));
+    endReportWith(r, wordChanceP(count, cache));
+    return r;
+}

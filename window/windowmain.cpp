@@ -1,0 +1,65 @@
+#include "cli/quoting.h"
+#include "window/commandline.h"
+#include "window/form1.h"
+#include "window/reportmode.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QScreen>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+
+// The window's program. `strukton` starts it in its own place for everything but the report
+// mode; the report mode is answered here as well, so either program gives the same answers.
+int main(int argc, char* argv[]) {
+    // `--report=VIEW`, `--help` and `--version` need no window and no display.
+    if (const std::optional<int> status = reportModeMain(argc, argv)) return *status;
+    // Sorted before Qt takes its options, so that a file named "-reverse" stays a file.
+    CommandLine line(argc, argv);
+    if (!line.unknownOption().isEmpty()) {
+        const std::string given = line.unknownOption().toStdString();
+        std::fputs(reportUsage("Unbekannte Option „" + quotedForTerminal(given) + "“.").c_str(),
+                   stderr);
+        return 2;
+    }
+    // Without a display Qt would end the program with a note of its own and a crash status.
+    if (!line.displayNamed()) {
+        std::fputs(noDisplayMessage(false).constData(), stderr);
+        return 2;
+    }
+    static QtMessageHandler qtNotes = nullptr;
+    qtNotes = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (type != QtFatalMsg) return qtNotes(type, context, text);
+            // A display named but not reached: Qt gives up on its platform.
+            std::fputs(noDisplayMessage(true).constData(), stderr);
+            std::_Exit(2);
+        });
+    QApplication app(line.qtArgc(), line.qtArgv());
+    qInstallMessageHandler(qtNotes);
+    QApplication::setApplicationName(QStringLiteral("Strukton"));
+    QApplication::setApplicationVersion(QStringLiteral(STRUKTON_VERSION));
+    // The launcher and the AppStream metadata carry this id: the desktop matches the window by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(STRUKTON_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(STRUKTON_APP_ID)));
+    // The program speaks German, and so do the file dialog and message boxes Qt lends it.
+    QTranslator qtGerman;
+    if (qtGerman.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtGerman);
+    Form1 form;
+    form.adjustSize();
+    if (const QScreen* screen = form.screen()) {
+        form.move(screen->availableGeometry().center() - form.rect().center());
+    }
+    form.show();
+    // Take the keyboard at once, also where no window manager hands it over.
+    form.activateWindow();
+    // `strukton FILE`, as the launcher passes a file from the file manager.
+    openFromCommandLine(form, line.files());
+    return app.exec();
+}
