@@ -73,9 +73,9 @@ class Document {
     Tag Anzeige;
     std::int16_t start = 0;
     std::int16_t breite = 0;
-    ScrollRange HScroll1{0, 50, 0};   // "Start ="
-    ScrollRange HScroll2{2, 150, 23}; // "Breite =", "Ende =" or "Weite ="
-    bool upsideDown = false;          // the picture's "Kopfüber"
+    ScrollRange HScroll1{0, 50, 0};             // "Start ="
+    ScrollRange HScroll2{2, 150, 23};           // "Breite =", "Ende =" or "Weite ="
+    bool upsideDown = false;                    // the picture's "Kopfüber"
     std::int16_t wortlänge = defaultWordLength; // "Wortlänge ="
     bool überlappend = false;                   // "Überlappend"
 

@@ -1,9 +1,9 @@
 #include "window/form1.h"
 
 #include "core/numtext.h"
+#include "document/viewresults.h"
 #include "views/words.h"
 #include "views/wordschance.h"
-#include "document/viewresults.h"
 #include "window/chartcanvas.h"
 #include "window/textedge.h"
 #include "window/twips.h"
