@@ -1,5 +1,7 @@
 #include "views/widths.h"
 
+#include "views/widthcode.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -149,6 +151,7 @@ class Suggester {
     int byColumns(int first);
     double likeness(int w) const;
     int ownLines(int first) const;
+    int byCodeLength(int first) const;
     bool agreesWithin(int width, int period) const;
 
     const Shares& s_;
@@ -527,6 +530,58 @@ int Suggester::ownLines(int first) const {
     return first;
 }
 
+// ---- the code length ----
+
+// The agreement count and the columns pick a width; whether it or one of the widths it is
+// most easily taken for explains the data best, the code length of a sample of the data read
+// as lines of each of them decides (views/widthcode.h): the bits the neighbourhood of a few
+// lines and the columns save together, then, among the width found and those one and two
+// off, what stays put over many lines. A width takes over from the one picked only where it
+// saves more bits than chance gives one width in `namedByChance` among those tried.
+constexpr double namedByChance = 1000;
+// The cells coded: a stretch from the middle of the data. Shorter data leave the count's
+// pick as it is: the largest neighbourhood has 8192 counts to learn, and with fewer than
+// sixteen cells each the differences between widths are mostly what the counts still had
+// to learn.
+constexpr int codedCells = 1 << 17;
+
+int Suggester::byCodeLength(int first) const {
+    if (first < narrowestWidth || scan_.cellCount < codedCells) return first;
+    // One and two off (a slant or a shear), the half, third and quarter (a divisor gathers its
+    // multiples), the double and quadruple (a dither repeats its rows).
+    std::vector<int> widths{first};
+    for (int w : {first - 2, first - 1, first + 1, first + 2})
+        if (w >= narrowestWidth && w <= last_ &&
+            std::find(widths.begin(), widths.end(), w) == widths.end())
+            widths.push_back(w);
+    const int widest = *std::max_element(widths.begin(), widths.end()) + 2;
+    const int n = scan_.cellCount;
+    const int count = std::min(n, codedCells);
+    const CodedStretch stretch = codedStretch(codes_, (n - count) / 2, count, lookBack(widest));
+    const double margin = std::log2(namedByChance * static_cast<double>(widths.size()));
+    auto saved = [&](int w) {
+        const LineCode c = lineCode(stretch, w);
+        return c.lineSaving() + c.columnSaving();
+    };
+    int best = first;
+    double most = saved(first) + margin;
+    for (std::size_t k = 1; k < widths.size(); ++k)
+        if (const double s = saved(widths[k]); s > most) {
+            most = s;
+            best = widths[k];
+        }
+    const int found = best;
+    double steadiest = alignment(stretch, found) + std::log2(4 * namedByChance);
+    for (int w = found - 2; w <= found + 2; ++w) {
+        if (w == found || w < narrowestWidth || w > last_) continue;
+        if (const double a = alignment(stretch, w); a > steadiest) {
+            steadiest = a;
+            best = w;
+        }
+    }
+    return best;
+}
+
 void Suggester::run() {
     double firstWeight = 0;
     const int agreed = lineLength(firstWeight);
@@ -544,7 +599,7 @@ void Suggester::run() {
                 : agreed == narrowestWidth || columns(agreed) >= someColumns ? agreed
                                                                              : 0;
     if (first == 0) return;
-    first = ownLines(first);
+    first = byCodeLength(ownLines(first));
     scan_.suggestions.push_back(
         {first, first == agreed ? firstWeight : weight(first, [](int) { return true; }), {}});
     addFurther();
