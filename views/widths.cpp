@@ -550,7 +550,8 @@ int Suggester::byCodeLength(int first) const {
     // One and two off (a slant or a shear), the half, third and quarter (a divisor gathers its
     // multiples), the double and quadruple (a dither repeats its rows).
     std::vector<int> widths{first};
-    for (int w : {first - 2, first - 1, first + 1, first + 2})
+    for (int w : {first - 2, first - 1, first + 1, first + 2, first / 2, first / 3, first / 4,
+                  2 * first, 4 * first})
         if (w >= narrowestWidth && w <= last_ &&
             std::find(widths.begin(), widths.end(), w) == widths.end())
             widths.push_back(w);
