@@ -90,13 +90,14 @@ int main(int argc, char** argv) {
             std::vector<double> weight(256);
             for (double& x : weight) x = std::exp(std::normal_distribution<double>(0, 0.3)(gen));
             std::discrete_distribution<int> byte(weight.begin(), weight.end());
-            while (static_cast<int>(c.size()) < count) kinds::pushByte(c, static_cast<unsigned>(byte(gen)));
+            while (static_cast<int>(c.size()) < count)
+                kinds::pushByte(c, static_cast<unsigned>(byte(gen)));
         }
         const int w = named(c);
         quiet.add(w == 0);
         if (verbose && w != 0) std::printf("random %d (%d cells): named %d\n", r, count, w);
     }
-    std::printf("\nRandom data and random bytes: %d of %d named (%.1f %%)\n", quiet.all - quiet.right,
-                quiet.all, 100.0 * (quiet.all - quiet.right) / quiet.all);
+    std::printf("\nRandom data and random bytes: %d of %d named (%.1f %%)\n",
+                quiet.all - quiet.right, quiet.all, 100.0 * (quiet.all - quiet.right) / quiet.all);
     return 0;
 }

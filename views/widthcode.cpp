@@ -33,7 +33,9 @@ double lgammaTable(double offset, int n) {
         for (std::size_t k = 0; k < t.size(); ++k) t[k] = std::lgamma(static_cast<double>(k) + 1);
         return t;
     }();
-    if (n < size) return offset == 0.5 ? half[static_cast<std::size_t>(n)] : whole[static_cast<std::size_t>(n)];
+    if (n < size)
+        return offset == 0.5 ? half[static_cast<std::size_t>(n)]
+                             : whole[static_cast<std::size_t>(n)];
     return std::lgamma(n + offset);
 }
 
@@ -76,13 +78,16 @@ double maskedBits(const Counts& full, unsigned keep) {
     return bits;
 }
 
-constexpr unsigned bitsOf(int from, int count) { return ((1u << count) - 1) << from; }
+constexpr unsigned bitsOf(int from, int count) {
+    return ((1u << count) - 1) << from;
+}
 // Context bit layout: 0..2 the cells 1..3 before (the nearest lowest); then three bits for
 // each line up, its middle bit straight above.
 constexpr unsigned before2 = bitsOf(0, 2);
 constexpr unsigned before4 = bitsOf(0, 4);
 constexpr unsigned above = bitsOf(sameLine, span);
-constexpr unsigned middles = (2u << sameLine) | (2u << (sameLine + span)) | (2u << (sameLine + 2 * span));
+constexpr unsigned middles =
+    (2u << sameLine) | (2u << (sameLine + span)) | (2u << (sameLine + 2 * span));
 // The neighbourhoods tried, small to whole, for data of every length; the line alone first.
 constexpr std::array<unsigned, 3> withLines{before2 | above, before4 | above | middles,
                                             bitsOf(0, contextBits)};
@@ -92,7 +97,9 @@ const double choiceBits = std::log2(static_cast<double>(withLines.size()));
 
 // The grey of eight cells, 0 .. 8, and in five steps as a context.
 constexpr int greyCells = 8;
-int greyStep(int ones) { return ones <= 1 ? 0 : ones <= 3 ? 1 : ones == 4 ? 2 : ones <= 6 ? 3 : 4; }
+int greyStep(int ones) {
+    return ones <= 1 ? 0 : ones <= 3 ? 1 : ones == 4 ? 2 : ones <= 6 ? 3 : 4;
+}
 
 } // namespace
 
@@ -107,9 +114,13 @@ CodedStretch codedStretch(const std::uint8_t* codes, int first, int count, int b
     return s;
 }
 
-int lookBack(int width) { return 16 * width + greyCells + reach; }
+int lookBack(int width) {
+    return 16 * width + greyCells + reach;
+}
 
-double LineCode::lineSaving() const { return alone - lines - choiceBits; }
+double LineCode::lineSaving() const {
+    return alone - lines - choiceBits;
+}
 
 double LineCode::beyondChance(int count) const {
     // Each count learns its share for at most half a bit per doubling of its cells, and a bit.
@@ -130,7 +141,8 @@ LineCode lineCode(const CodedStretch& s, int width) {
         std::array<unsigned, linesUp.size()> r{};
         for (int d = sameLine; d >= 1; --d) r0 = (r0 << 1) | b[first - d];
         for (std::size_t u = 0; u < linesUp.size(); ++u)
-            for (int d = -reach; d <= reach; ++d) r[u] = (r[u] << 1) | b[first - linesUp[u] * width + d];
+            for (int d = -reach; d <= reach; ++d)
+                r[u] = (r[u] << 1) | b[first - linesUp[u] * width + d];
         constexpr unsigned spanMask = (1u << span) - 1;
         for (int i = first; i < end; ++i) {
             const unsigned ctx = r0 | (r[0] << sameLine) | (r[1] << (sameLine + span)) |
@@ -208,7 +220,8 @@ double alignment(const CodedStretch& s, int width) {
             const int above = i - up * width >= 0 ? greyStep(grey(i - up * width)) : 0;
             ++lined[static_cast<std::size_t>((before * steps + above) * greys + g)];
         }
-        for (int c = 0; c < steps; ++c) saved += dirichletBits(&alone[static_cast<std::size_t>(c * greys)], greys);
+        for (int c = 0; c < steps; ++c)
+            saved += dirichletBits(&alone[static_cast<std::size_t>(c * greys)], greys);
         for (int c = 0; c < steps * steps; ++c)
             saved -= dirichletBits(&lined[static_cast<std::size_t>(c * greys)], greys);
     }

@@ -539,22 +539,39 @@ int Suggester::ownLines(int first) const {
 // off, what stays put over many lines. A width takes over from the one picked only where it
 // saves more bits than chance gives one width in `namedByChance` among those tried.
 constexpr double namedByChance = 1000;
-// The cells coded: a stretch from the middle of the data. Shorter data leave the count's
-// pick as it is: the largest neighbourhood has 8192 counts to learn, and with fewer than
-// sixteen cells each the differences between widths are mostly what the counts still had
-// to learn.
+// The cells coded: a stretch from the middle of the data.
 constexpr int codedCells = 1 << 17;
+// Shorter data leave the count's pick as it is: there the differences between widths are
+// mostly what the neighbourhood's counts still had to learn.
+constexpr int codedFrom = 1 << 15;
+// How many widths of the count are coded besides its pick, by each of its two measures.
+constexpr int countedCandidates = 4;
 
 int Suggester::byCodeLength(int first) const {
-    if (first < narrowestWidth || scan_.cellCount < codedCells) return first;
-    // One and two off (a slant or a shear), the half, third and quarter (a divisor gathers its
-    // multiples), the double and quadruple (a dither repeats its rows).
-    std::vector<int> widths{first};
-    for (int w : {first - 2, first - 1, first + 1, first + 2, first / 2, first / 3, first / 4,
-                  2 * first, 4 * first})
-        if (w >= narrowestWidth && w <= last_ &&
-            std::find(widths.begin(), widths.end(), w) == widths.end())
-            widths.push_back(w);
+    if (first < narrowestWidth || scan_.cellCount < codedFrom) return first;
+    // The widths that agree most above chance and that rise most above their neighbours, as
+    // the count sees them, each with the widths it is most easily taken for: one and two off (a
+    // slant or a shear), the half, third and quarter (a divisor gathers its multiples), the
+    // double and quadruple (a dither repeats its rows).
+    std::vector<int> chosen{first};
+    {
+        std::vector<int> all;
+        for (int w = narrowestWidth; w <= last_; ++w) all.push_back(w);
+        const auto top = std::min<std::ptrdiff_t>(countedCandidates, std::ssize(all));
+        auto z = [&](int w) { return s_.z[static_cast<std::size_t>(w)]; };
+        std::partial_sort(all.begin(), all.begin() + top, all.end(),
+                          [&](int a, int b) { return z(a) > z(b); });
+        chosen.insert(chosen.end(), all.begin(), all.begin() + top);
+        std::partial_sort(all.begin(), all.begin() + top, all.end(),
+                          [&](int a, int b) { return evidence(a) > evidence(b); });
+        chosen.insert(chosen.end(), all.begin(), all.begin() + top);
+    }
+    std::vector<int> widths;
+    for (int c : chosen)
+        for (int w : {c, c - 2, c - 1, c + 1, c + 2, c / 2, c / 3, c / 4, 2 * c, 4 * c})
+            if (w >= narrowestWidth && w <= last_ &&
+                std::find(widths.begin(), widths.end(), w) == widths.end())
+                widths.push_back(w);
     const int widest = *std::max_element(widths.begin(), widths.end()) + 2;
     const int n = scan_.cellCount;
     const int count = std::min(n, codedCells);
@@ -571,11 +588,16 @@ int Suggester::byCodeLength(int first) const {
             most = s;
             best = widths[k];
         }
+    // Among the width found and those one and two off, the one whose picture stays put best
+    // over many lines: its columns, and its grey four to sixteen lines up.
     const int found = best;
-    double steadiest = alignment(stretch, found) + std::log2(4 * namedByChance);
+    auto steady = [&](int w) {
+        return lineCode(stretch, w).columnSaving() + alignment(stretch, w);
+    };
+    double steadiest = steady(found) + std::log2(4 * namedByChance);
     for (int w = found - 2; w <= found + 2; ++w) {
         if (w == found || w < narrowestWidth || w > last_) continue;
-        if (const double a = alignment(stretch, w); a > steadiest) {
+        if (const double a = steady(w); a > steadiest) {
             steadiest = a;
             best = w;
         }

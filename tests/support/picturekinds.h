@@ -30,23 +30,32 @@ enum class Kind {
     checkerboards,
     icons,
 };
-inline constexpr std::array allKinds{Kind::lineArt,         Kind::thinSlants,    Kind::thickSlants,
-                                     Kind::textPage,        Kind::ordered2,      Kind::ordered4,
-                                     Kind::diffusedShading, Kind::diffusedNoise, Kind::checkerboards,
-                                     Kind::icons};
+inline constexpr std::array allKinds{
+    Kind::lineArt,  Kind::thinSlants,      Kind::thickSlants,   Kind::textPage,      Kind::ordered2,
+    Kind::ordered4, Kind::diffusedShading, Kind::diffusedNoise, Kind::checkerboards, Kind::icons};
 
 inline const char* kindName(Kind k) {
     switch (k) {
-    case Kind::lineArt: return "line art";
-    case Kind::thinSlants: return "thin slants";
-    case Kind::thickSlants: return "thick slants";
-    case Kind::textPage: return "text page";
-    case Kind::ordered2: return "ordered 2x2";
-    case Kind::ordered4: return "ordered 4x4";
-    case Kind::diffusedShading: return "diffused shading";
-    case Kind::diffusedNoise: return "diffused photo";
-    case Kind::checkerboards: return "checkerboards";
-    case Kind::icons: return "icons on a frame";
+    case Kind::lineArt:
+        return "line art";
+    case Kind::thinSlants:
+        return "thin slants";
+    case Kind::thickSlants:
+        return "thick slants";
+    case Kind::textPage:
+        return "text page";
+    case Kind::ordered2:
+        return "ordered 2x2";
+    case Kind::ordered4:
+        return "ordered 4x4";
+    case Kind::diffusedShading:
+        return "diffused shading";
+    case Kind::diffusedNoise:
+        return "diffused photo";
+    case Kind::checkerboards:
+        return "checkerboards";
+    case Kind::icons:
+        return "icons on a frame";
     }
     return "";
 }
@@ -56,7 +65,9 @@ using Gen = std::mt19937;
 inline double uniform(Gen& g, double a, double b) {
     return std::uniform_real_distribution<double>(a, b)(g);
 }
-inline int between(Gen& g, int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); }
+inline int between(Gen& g, int a, int b) {
+    return std::uniform_int_distribution<int>(a, b)(g);
+}
 
 // A smooth grey 0 .. 1: a slanted ramp with a few soft discs.
 struct Shading {
@@ -269,9 +280,10 @@ inline Bitmap icons(Gen& g, int w, int h) {
             for (int y = gy; y < gy + cell; ++y)
                 for (int x = gx; x < gx + cell; ++x) {
                     const double dx = x - cx, dy = y - cy;
-                    const bool in = shape == 0   ? dx * dx + dy * dy < r * r
-                                    : shape == 1 ? std::abs(dx) < r && std::abs(dy) < r
-                                                 : std::abs(dx) < r - (dy + r) / 2 && std::abs(dy) < r;
+                    const bool in = shape == 0 ? dx * dx + dy * dy < r * r
+                                    : shape == 1
+                                        ? std::abs(dx) < r && std::abs(dy) < r
+                                        : std::abs(dx) < r - (dy + r) / 2 && std::abs(dy) < r;
                     if (in) v[static_cast<std::size_t>(y * w + x)] = tone * s.at(x, y) * 1.4;
                 }
         }
@@ -287,16 +299,26 @@ inline Bitmap icons(Gen& g, int w, int h) {
 
 inline Bitmap draw(Kind k, Gen& g, int w, int h) {
     switch (k) {
-    case Kind::lineArt: return lineArt(g, w, h);
-    case Kind::thinSlants: return slants(g, w, h, false);
-    case Kind::thickSlants: return slants(g, w, h, true);
-    case Kind::textPage: return textPage(g, w, h);
-    case Kind::ordered2: return orderedDither(g, w, h, 2);
-    case Kind::ordered4: return orderedDither(g, w, h, 4);
-    case Kind::diffusedShading: return diffuse(shaded(g, w, h), w, h);
-    case Kind::diffusedNoise: return diffuse(photo(g, w, h), w, h);
-    case Kind::checkerboards: return checkerboards(g, w, h);
-    case Kind::icons: return icons(g, w, h);
+    case Kind::lineArt:
+        return lineArt(g, w, h);
+    case Kind::thinSlants:
+        return slants(g, w, h, false);
+    case Kind::thickSlants:
+        return slants(g, w, h, true);
+    case Kind::textPage:
+        return textPage(g, w, h);
+    case Kind::ordered2:
+        return orderedDither(g, w, h, 2);
+    case Kind::ordered4:
+        return orderedDither(g, w, h, 4);
+    case Kind::diffusedShading:
+        return diffuse(shaded(g, w, h), w, h);
+    case Kind::diffusedNoise:
+        return diffuse(photo(g, w, h), w, h);
+    case Kind::checkerboards:
+        return checkerboards(g, w, h);
+    case Kind::icons:
+        return icons(g, w, h);
     }
     return Bitmap(w, h);
 }
@@ -307,7 +329,7 @@ inline const char* layoutName(FileLayout l) {
     return l == FileLayout::pbm ? "PBM" : l == FileLayout::bmp ? "BMP" : "0/1 text";
 }
 inline drawn::Layout rowLayout(FileLayout l) {
-    return l == FileLayout::pbm ? drawn::Layout::pbm
+    return l == FileLayout::pbm   ? drawn::Layout::pbm
            : l == FileLayout::bmp ? drawn::Layout::bmp
                                   : drawn::Layout::text;
 }
@@ -323,10 +345,11 @@ inline std::vector<std::uint8_t> file(const Bitmap& b, FileLayout l) {
         for (char ch : "P4\n" + std::to_string(b.width) + " " + std::to_string(b.height) + "\n")
             pushByte(c, static_cast<unsigned char>(ch));
     } else if (l == FileLayout::bmp) {
-        const unsigned row = static_cast<unsigned>(drawn::rowLength(b.width, drawn::Layout::bmp) / 8);
+        const unsigned row =
+            static_cast<unsigned>(drawn::rowLength(b.width, drawn::Layout::bmp) / 8);
         const unsigned size = 62 + row * static_cast<unsigned>(b.height);
-        const unsigned header[] = {'B', 'M', size, size >> 8, size >> 16, size >> 24, 0, 0, 0, 0,
-                                   62, 0, 0, 0, 40, 0, 0, 0};
+        const unsigned header[] = {'B', 'M', size, size >> 8, size >> 16, size >> 24, 0, 0, 0,
+                                   0,   62,  0,    0,         0,          40,         0, 0, 0};
         for (unsigned h : header) pushByte(c, h & 0xFF);
         for (unsigned v : {static_cast<unsigned>(b.width), static_cast<unsigned>(b.height)})
             for (int k = 0; k < 4; ++k) pushByte(c, (v >> (8 * k)) & 0xFF);
@@ -339,8 +362,8 @@ inline std::vector<std::uint8_t> file(const Bitmap& b, FileLayout l) {
     return c;
 }
 
-// One test picture: its kind and layout in turn, its size and drawing from `seed`, widths spread evenly on a
-// logarithmic scale from 16 to 2048, at most 2 Mbit.
+// One test picture: its kind and layout in turn, its size and drawing from `seed`, widths spread
+// evenly on a logarithmic scale from 16 to 2048, at most 2 Mbit.
 struct Sample {
     Kind kind;
     FileLayout layout;
