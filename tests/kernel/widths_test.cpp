@@ -2,6 +2,7 @@
 #include "sources/arecibo.h"
 #include "sources/typed.h"
 #include "support/drawn.h"
+#include "support/picturekinds.h"
 #include "support/xbm.h"
 #include "views/widths.h"
 
@@ -77,6 +78,8 @@ class WidthsTest : public QObject {
     void pictures();
     void filesNameTheirRows_data();
     void filesNameTheirRows();
+    void ditheredIcons_data();
+    void ditheredIcons();
     void randomStaysQuiet_data();
     void randomStaysQuiet();
     void pairsGetTwoOrNothing();
@@ -308,6 +311,25 @@ void WidthsTest::filesNameTheirRows() {
     const WidthScan s = scanWidths(codes, 0, WidthOrigin::file);
     QCOMPARE(firstWidth(s), expected);
     if (expected == 0) QVERIFY(s.verdict != WidthVerdict::found);
+}
+
+// Icons dithered to 1 bit by error diffusion, whose texture agrees less with the cell
+// straight above than with the cells beside it: the row length, not a multiple, a divisor or
+// a width one off.
+void WidthsTest::ditheredIcons_data() {
+    QTest::addColumn<Codes>("codes");
+    QTest::addColumn<int>("expected");
+    for (int size : {200, 320, 512})
+        for (kinds::FileLayout layout : kinds::allLayouts)
+            QTest::addRow("%d wide, %s", size, kinds::layoutName(layout))
+                << kinds::file(kinds::ditheredIcon(size), layout)
+                << drawn::rowLength(size, kinds::rowLayout(layout));
+}
+
+void WidthsTest::ditheredIcons() {
+    QFETCH(Codes, codes);
+    QFETCH(int, expected);
+    QCOMPARE(firstWidth(scanWidths(codes, 0, WidthOrigin::file)), expected);
 }
 
 // Fewer than 1 in 100 random sequences may get a suggestion; and the z scores that a

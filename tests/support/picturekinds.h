@@ -323,6 +323,23 @@ inline Bitmap draw(Kind k, Gen& g, int w, int h) {
     return Bitmap(w, h);
 }
 
+// An icon as the usual conversion to 1 bit gives it: a shaded emblem (a disc lit from one
+// side, a dark ring, a light bar across) on a light ground, dithered by error diffusion.
+inline Bitmap ditheredIcon(int size) {
+    std::vector<double> v(static_cast<std::size_t>(size * size));
+    const double c = size / 2.0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double dx = x - c, dy = y - c, r = std::hypot(dx, dy) / size;
+            double g = 0.92 - 0.1 * y / size;
+            if (r < 0.42) g = 0.25 + 0.6 * (dx + dy + size) / (2.0 * size);
+            if (r > 0.3 && r < 0.36) g = 0.1;
+            if (std::abs(dx - dy) < size * 0.05 && r < 0.3) g = 0.95;
+            v[static_cast<std::size_t>(y * size + x)] = g;
+        }
+    return diffuse(std::move(v), size, size);
+}
+
 enum class FileLayout { pbm, bmp, text };
 inline constexpr std::array allLayouts{FileLayout::pbm, FileLayout::bmp, FileLayout::text};
 inline const char* layoutName(FileLayout l) {
