@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -546,6 +547,9 @@ constexpr int codedCells = 1 << 17;
 constexpr int codedFrom = 1 << 15;
 // How many widths of the count are coded besides its pick, by each of its two measures.
 constexpr int countedCandidates = 4;
+// The first look codes this many cells, and leaves this many widths for the whole stretch.
+constexpr int glancedCells = 1 << 15;
+constexpr int finalists = 3;
 
 int Suggester::byCodeLength(int first) const {
     if (first < narrowestWidth || scan_.cellCount < codedFrom) return first;
@@ -577,16 +581,24 @@ int Suggester::byCodeLength(int first) const {
     const int count = std::min(n, codedCells);
     const CodedStretch stretch = codedStretch(codes_, (n - count) / 2, count, lookBack(widest));
     const double margin = std::log2(namedByChance * static_cast<double>(widths.size()));
-    auto saved = [&](int w) {
-        const LineCode c = lineCode(stretch, w);
+    auto saved = [](const CodedStretch& on, int w) {
+        const LineCode c = lineCode(on, w);
         return c.lineSaving() + c.columnSaving();
     };
-    int best = first;
-    double most = saved(first) + margin;
+    // A first look on a part of the stretch leaves a few finalists for the whole of it.
+    const int glance = std::min(count, glancedCells);
+    const CodedStretch part = codedStretch(codes_, (n - glance) / 2, glance, lookBack(widest));
+    std::vector<std::pair<double, int>> looks;
     for (std::size_t k = 1; k < widths.size(); ++k)
-        if (const double s = saved(widths[k]); s > most) {
+        looks.emplace_back(saved(part, widths[k]), widths[k]);
+    const auto kept = std::min<std::ptrdiff_t>(finalists, std::ssize(looks));
+    std::partial_sort(looks.begin(), looks.begin() + kept, looks.end(), std::greater<>());
+    int best = first;
+    double most = saved(stretch, first) + margin;
+    for (auto k = looks.begin(); k != looks.begin() + kept; ++k)
+        if (const double s = saved(stretch, k->second); s > most) {
             most = s;
-            best = widths[k];
+            best = k->second;
         }
     // Among the width found and those one and two off, the one whose picture stays put best
     // over many lines: its columns, and its grey four to sixteen lines up.
