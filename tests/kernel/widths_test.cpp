@@ -4,6 +4,7 @@
 #include "support/drawn.h"
 #include "support/picturekinds.h"
 #include "support/xbm.h"
+#include "views/widthchance.h"
 #include "views/widths.h"
 
 #include <QtTest>
@@ -78,6 +79,7 @@ class WidthsTest : public QObject {
     void pictures();
     void filesNameTheirRows_data();
     void filesNameTheirRows();
+    void fileChance();
     void ditheredIcons_data();
     void ditheredIcons();
     void randomStaysQuiet_data();
@@ -311,6 +313,28 @@ void WidthsTest::filesNameTheirRows() {
     const WidthScan s = scanWidths(codes, 0, WidthOrigin::file);
     QCOMPARE(firstWidth(s), expected);
     if (expected == 0) QVERIFY(s.verdict != WidthVerdict::found);
+}
+
+// A file's p is of the symbols the width view scanned, not of the 4001 cells: random files
+// fall below .05 about as often as they should, whatever their share of ones, and a picture
+// whose first 4001 symbols are blank gets a p far below it.
+void WidthsTest::fileChance() {
+    std::mt19937 gen(41);
+    int below = 0, files = 0;
+    for (double share : {0.5, 0.2, 0.05})
+        for (int r = 0; r < 60; ++r, ++files) {
+            const Codes c = randomCodes(gen, 100000, share);
+            below += widthChance(c.data(), static_cast<int>(c.size())).p < 0.05 ? 1 : 0;
+        }
+    // Of 180 files, 9 expected; 2 to 18 hold at once in all but about 1 run in 100.
+    QVERIFY2(below >= 2 && below <= 18, qPrintable(QString::number(below)));
+
+    Codes picture(4001, codeZero);
+    const Codes drawnRows = drawn::laidOut(drawn::knot(300, 200, 2), drawn::Layout::text);
+    picture.insert(picture.end(), drawnRows.begin(), drawnRows.end());
+    QVERIFY(widthChance(picture.data(), static_cast<int>(picture.size())).p < 1e-6);
+    const WidthChance same = widthChance(picture.data(), 4001);
+    QCOMPARE(same.silence, Silence::oneSymbol);
 }
 
 // Icons dithered to 1 bit by error diffusion, whose texture agrees less with the cell

@@ -64,6 +64,11 @@ void Form1::comparePattern(const PatternWant& want, const PatternCounts& counts)
 
 void Form1::compareWidths(const WidthChartScale& scale) {
     drawChance(widthMarks(widthScan, scale));
-    const WidthChance chance = widthChance(cells, start);
+    // For a file, the p is of the symbols the scan read, as the curve and the band are.
+    const WidthData data = widthScan.origin == WidthOrigin::file ? widthData() : WidthData{};
+    const WidthChance chance =
+        widthScan.origin == WidthOrigin::file && !data.codes.empty()
+            ? widthChance(data.codes.data(), static_cast<int>(data.codes.size()))
+            : widthChance(cells, start);
     endReportWith({chance.p, chance.silence});
 }
