@@ -3,6 +3,7 @@
 #include "views/widthcode.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -635,6 +636,14 @@ void Suggester::run() {
                                                                              : 0;
     if (first == 0) return;
     first = byCodeLength(ownLines(first));
+    // A width is named only where its cells agree with those one, two or four lines up (the
+    // lines its neighbourhood reads; an ordered dither alternates its rows) more often than
+    // chance lets them: cells that agree with none of them make no picture of that width.
+    const bool agrees = std::ranges::any_of(std::array{1, 2, 4}, [&](int up) {
+        const int w = up * first;
+        return w <= last_ && s_.z[static_cast<std::size_t>(w)] >= bound(w);
+    });
+    if (!agrees) return;
     scan_.suggestions.push_back(
         {first, first == agreed ? firstWeight : weight(first, [](int) { return true; }), {}});
     addFurther();
