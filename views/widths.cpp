@@ -154,6 +154,7 @@ class Suggester {
     double likeness(int w) const;
     int ownLines(int first) const;
     int byCodeLength(int first) const;
+    bool onlyGroups(int w) const;
     bool agreesWithin(int width, int period) const;
 
     const Shares& s_;
@@ -618,6 +619,21 @@ int Suggester::byCodeLength(int first) const {
     return best;
 }
 
+// The lines of a picture tell less the further up they lie, so its cells agree less with
+// those two lines up than with those one line up. Groups of 2, 4 or 8 bits whose values
+// follow one another at random (bytes of text, of compressed data, pairs 01 and 10) agree by
+// their place in the group alone, alike at every multiple: then the group is no line width.
+// Lines all alike are a line length, however short.
+bool Suggester::onlyGroups(int w) const {
+    if (w != 2 && w != 4 && w != 8) return false;
+    const auto i = static_cast<std::size_t>(w), j = 2 * i;
+    if (j >= s_.size() || scan_.at(w).agreements == scan_.at(w).pairs) return false;
+    // The two shares come from nearly the same cells: the spread of their difference is at
+    // most that of two independent shares.
+    const double drop = (s_.share[i] - s_.share[j]) / (s_.error[i] * std::sqrt(2.0));
+    return drop < bound(w);
+}
+
 void Suggester::run() {
     double firstWeight = 0;
     const int agreed = lineLength(firstWeight);
@@ -644,6 +660,10 @@ void Suggester::run() {
         return w <= last_ && s_.z[static_cast<std::size_t>(w)] >= bound(w);
     });
     if (!agrees) return;
+    if (onlyGroups(first)) {
+        scan_.group = first;
+        return;
+    }
     scan_.suggestions.push_back(
         {first, first == agreed ? firstWeight : weight(first, [](int) { return true; }), {}});
     addFurther();
@@ -720,6 +740,8 @@ WidthScan scanWidths(const std::vector<std::uint8_t>& codes, long long start, Wi
         Suggester(s, scan, codes.data()).run();
         if (!scan.suggestions.empty()) {
             scan.verdict = WidthVerdict::found;
+        } else if (scan.group != 0) {
+            scan.verdict = WidthVerdict::bitGroups;
         } else if (const WidthScore* far = farFromChance(scan)) {
             scan.verdict = WidthVerdict::noLines;
             scan.farWidth = far->width;

@@ -107,6 +107,7 @@ enum class WidthVerdict {
     found,       // at least one suggestion
     noneStands,  // nothing stands out against chance and its neighbours
     noLines,     // no width stands out, but the sequence is far from chance at some width
+    bitGroups,   // only groups of 2, 4 or 8 neighbouring cells hang together, as bits of bytes do
     oneSymbol,   // every cell from start on holds the same code
     tooFewCells, // not two lines even at width 2
 };
@@ -130,6 +131,8 @@ struct WidthScan {
     }
     // For the verdict noLines: the width whose share lies furthest from chance.
     int farWidth = 0;
+    // For the verdict bitGroups: how many neighbouring cells make a group.
+    int group = 0;
 
     // Widths narrowestWidth .. lastWidth() can be asked for with at().
     int lastWidth() const { return widestWidth + static_cast<int>(wider.size()); }

@@ -79,6 +79,8 @@ class WidthsTest : public QObject {
     void pictures();
     void filesNameTheirRows_data();
     void filesNameTheirRows();
+    void bitGroups_data();
+    void bitGroups();
     void fileChance();
     void ditheredIcons_data();
     void ditheredIcons();
@@ -121,8 +123,6 @@ void WidthsTest::firstSuggestion_data() {
     QTest::newRow("block of 61 from cell 500") << repeatedBlock(61, 13) << 500 << 61;
     QTest::newRow("Texte, Botschaft") << typedText(botschaft, textCoding) << 0 << 7;
     QTest::newRow("Texte, Strukton") << typedText(strukton, textCoding) << 0 << 7;
-    QTest::newRow("Alle Zeichen, Botschaft") << typedText(botschaft, allCoding) << 0 << 8;
-    QTest::newRow("Alle Zeichen, Strukton") << typedText(strukton, allCoding) << 0 << 8;
 }
 
 void WidthsTest::firstSuggestion() {
@@ -313,6 +313,42 @@ void WidthsTest::filesNameTheirRows() {
     const WidthScan s = scanWidths(codes, 0, WidthOrigin::file);
     QCOMPARE(firstWidth(s), expected);
     if (expected == 0) QVERIFY(s.verdict != WidthVerdict::found);
+}
+
+// Bytes whose values follow one another at random agree by the place of a bit in its byte
+// alone, alike at 8 and 16: the report says the bits hang together in groups of 8 and names
+// no width. Typed as "Alle Zeichen", text is such bytes.
+void WidthsTest::bitGroups_data() {
+    QTest::addColumn<Codes>("codes");
+    QTest::addColumn<int>("origin");
+    const Cells botschaftBytes = typedText(botschaft, allCoding);
+    const Cells struktonBytes = typedText(strukton, allCoding);
+    QTest::newRow("Alle Zeichen, Botschaft") << Codes(botschaftBytes.begin(), botschaftBytes.end())
+                                             << static_cast<int>(WidthOrigin::cells);
+    QTest::newRow("Alle Zeichen, Strukton") << Codes(struktonBytes.begin(), struktonBytes.end())
+                                            << static_cast<int>(WidthOrigin::cells);
+    std::mt19937 gen(12);
+    std::uniform_int_distribution<int> letter(0, 26);
+    QByteArray text;
+    for (int k = 0; k < 25000; ++k)
+        text += letter(gen) == 26 ? ' ' : static_cast<char>('a' + letter(gen));
+    QTest::newRow("letters at random, a file")
+        << bytesAsCells(text) << static_cast<int>(WidthOrigin::file);
+}
+
+void WidthsTest::bitGroups() {
+    QFETCH(Codes, codes);
+    QFETCH(int, origin);
+    const WidthScan s = scanWidths(codes, 0, static_cast<WidthOrigin>(origin));
+    QCOMPARE(s.verdict, WidthVerdict::bitGroups);
+    QCOMPARE(s.group, 8);
+    QVERIFY(s.suggestions.empty());
+    const std::string report = widthReport(s);
+    QCOMPARE(QString::fromStdString(firstLine(report)), QStringLiteral("Keine Breite fällt auf."));
+    QVERIFY2(
+        report.find("\r\nBenachbarte Bits hängen zusammen, in Gruppen zu 8 wie in Bytes:\r\n") !=
+            std::string::npos,
+        report.c_str());
 }
 
 // A file's p is of the symbols the width view scanned, not of the 4001 cells: random files
