@@ -154,7 +154,7 @@ class Suggester {
     double likeness(int w) const;
     int ownLines(int first) const;
     int byCodeLength(int first) const;
-    bool onlyGroups(int w) const;
+    int onlyGroups(int w) const;
     bool agreesWithin(int width, int period) const;
 
     const Shares& s_;
@@ -624,14 +624,18 @@ int Suggester::byCodeLength(int first) const {
 // follow one another at random (bytes of text, of compressed data, pairs 01 and 10) agree by
 // their place in the group alone, alike at every multiple: then the group is no line width.
 // Lines all alike are a line length, however short.
-bool Suggester::onlyGroups(int w) const {
-    if (w != 2 && w != 4 && w != 8) return false;
-    const auto i = static_cast<std::size_t>(w), j = 2 * i;
-    if (j >= s_.size() || scan_.at(w).agreements == scan_.at(w).pairs) return false;
-    // The two shares come from nearly the same cells: the spread of their difference is at
-    // most that of two independent shares.
-    const double drop = (s_.share[i] - s_.share[j]) / (s_.error[i] * std::sqrt(2.0));
-    return drop < bound(w);
+int Suggester::onlyGroups(int w) const {
+    if (w != 2 && w != 4 && w != 8) return 0;
+    if (scan_.at(w).agreements == scan_.at(w).pairs) return 0;
+    // How far the share at a stands above that at b, in standard errors of the difference: the
+    // two come from nearly the same cells, so at most that of two independent shares.
+    auto drop = [&](int a, int b) {
+        const auto i = static_cast<std::size_t>(a), j = static_cast<std::size_t>(b);
+        return (s_.share[i] - s_.share[j]) / (s_.error[i] * std::sqrt(2.0));
+    };
+    // Pairs and nibbles of bytes agree at 8 as well: the group is the byte.
+    const int g = w < 8 && drop(w, 8) < bound(w) ? 8 : w;
+    return static_cast<std::size_t>(2 * g) < s_.size() && drop(g, 2 * g) < bound(g) ? g : 0;
 }
 
 void Suggester::run() {
@@ -660,8 +664,8 @@ void Suggester::run() {
         return w <= last_ && s_.z[static_cast<std::size_t>(w)] >= bound(w);
     });
     if (!agrees) return;
-    if (onlyGroups(first)) {
-        scan_.group = first;
+    if (const int g = onlyGroups(first); g != 0) {
+        scan_.group = g;
         return;
     }
     scan_.suggestions.push_back(
