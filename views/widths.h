@@ -11,7 +11,8 @@
 // width, each cell is compared with the cell one line further on, and the share that agree is
 // weighed against chance, against the neighbouring widths and against the width's own
 // multiples; for the widths in question the columns of the data folded at that width are
-// compared as well.
+// compared as well. In long data the code length of a sample read as lines of the widths in
+// question decides between them (views/widthcode.h).
 
 inline constexpr int narrowestWidth = 2;
 // The widest line the raster shows; a wider suggestion opens the raster here.
