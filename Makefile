@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure program build run test test-slow bench test-asan fuzz format format-check \
+.PHONY: all deps configure program build run test test-slow bench width-check test-asan fuzz format format-check \
 	install package package-check clean
 
 all: build
@@ -40,6 +40,11 @@ test-slow: build
 
 bench: build
 	build/bench/strukton_bench
+
+# How often Breite suchen names the row length of 1200 pictures drawn from held-out seeds.
+width-check: configure
+	cmake --build --preset default -j $(JOBS) --target width_check
+	build/tests/width_check held-out 1200
 
 # The whole test suite built with clang under AddressSanitizer and UndefinedBehaviorSanitizer,
 # in its own build folder. Any finding fails the run.

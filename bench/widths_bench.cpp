@@ -2,7 +2,9 @@
 // the window uses, each counting the agreements of every width the raster can show (and the
 // neighbours 1, 151 and 152) over the whole sequence; then the whole scan with its weighing.
 // Over a file of 2 Mbit the kernel counts the widths 1 .. 4098 in its sample blocks, beside
-// the same count cell by cell and the whole autocorrelation by fast Fourier transform.
+// the same count cell by cell and the whole autocorrelation by fast Fourier transform. The
+// whole scan of a picture file includes the code lengths that decide between the widths the
+// count picks and their families; of random bits, where nothing is picked, it is the count.
 #include "views/widths.h"
 
 #include "bench/sequences.h"

@@ -252,7 +252,7 @@ void Document::Breite_suchen() {
     widthPanel();
     const WidthData data = widthData();
     widthScan = scanWidths(data.codes, data.start, data.origin);
-    keep(widthsResult(widthScan, cells, start, zufallsvergleich));
+    keep(widthsResult(widthScan, data.codes, cells, start, zufallsvergleich));
 }
 
 // ---- the picture ----

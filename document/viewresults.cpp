@@ -130,7 +130,8 @@ ViewResult patternResult(const Cells& cells, const std::string& muster, bool cha
     return r;
 }
 
-ViewResult widthsResult(const WidthScan& scan, const Cells& cells, int start, bool chance) {
+ViewResult widthsResult(const WidthScan& scan, std::span<const std::uint8_t> scanned,
+                        const Cells& cells, int start, bool chance) {
     // The share of every width as a curve over the widths, higher shares higher up; chance
     // as a green line across; the suggested widths marked from top to bottom, the most
     // striking in magenta. Widths beyond the raster's lie on a logarithmic scale behind it.
@@ -156,7 +157,10 @@ ViewResult widthsResult(const WidthScan& scan, const Cells& cells, int start, bo
     r.text = widthReport(scan);
     if (!chance) return r;
     drawChance(r, widthMarks(scan, s));
-    const WidthChance c = widthChance(cells, start);
+    const WidthChance c =
+        scan.origin == WidthOrigin::file && !scanned.empty()
+            ? widthChance(scanned.data(), static_cast<int>(scanned.size()))
+            : widthChance(cells, start);
     endReportWith(r, {c.p, c.silence});
     return r;
 }

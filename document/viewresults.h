@@ -3,6 +3,8 @@
 #include "core/cells.h"
 #include "document/document.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 // Each chart view's result (its report, its chart in user units and, with the comparison on,
@@ -23,8 +25,11 @@ ViewResult temperatureResult(const Cells& cells, int start, int breite, const Ru
 ViewResult autocorrelationResult(const Cells& cells, int start, int breite, bool chance);
 // The pattern search of `muster` over the ring.
 ViewResult patternResult(const Cells& cells, const std::string& muster, bool chance);
-// The width view from its scan; the comparison counts the cells from "Start =".
-ViewResult widthsResult(const WidthScan& scan, const Cells& cells, int start, bool chance);
+// The width view from its scan of `scanned`; the comparison counts the same symbols the curve
+// and the band describe: for a file the symbols the scan read, otherwise the cells from
+// "Start =".
+ViewResult widthsResult(const WidthScan& scan, std::span<const std::uint8_t> scanned,
+                        const Cells& cells, int start, bool chance);
 // The word frequencies from their count; the comparison simulates, and keeps what it simulated
 // in `cache`.
 ViewResult wordsResult(const WordCount& count, bool chance, WordChanceCache& cache);

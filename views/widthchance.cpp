@@ -12,15 +12,14 @@
 
 namespace {
 
-// How many pairs of cells w apart among start .. 4000 both hold the rarer symbol, for every
-// width w up to widestWidth: the rare cells packed 64 to a word, a width a shift, an AND and
-// a population count. The words behind the last cell stay empty, so a pair that would reach
-// past cell 4000 never counts.
-std::vector<int> rarePairs(const Cells& cells, int start, bool onesRare) {
-    const int n = cellCount - start;
+// How many pairs of the n codes w apart both hold the rarer symbol, for every width w up to
+// widestWidth: the rare cells packed 64 to a word, a width a shift, an AND and a population
+// count. The words behind the last code stay empty, so a pair that would reach past it never
+// counts.
+std::vector<int> rarePairs(const std::uint8_t* codes, int n, bool onesRare) {
     // The rare symbol's cells, one bit each, with spare words for the shifted reads below.
     std::vector<bitpack::Word> bits(static_cast<std::size_t>(n / 64 + 4), 0);
-    bitpack::packEquals(cells.data() + start, n, onesRare ? codeOne : codeZero, bits);
+    bitpack::packEquals(codes, n, onesRare ? codeOne : codeZero, bits);
     std::vector<int> meet(static_cast<std::size_t>(widestWidth + 1), 0);
     for (int w = narrowestWidth; w <= widestWidth && w < n; ++w) {
         const auto skip = static_cast<std::size_t>(w / 64);
@@ -124,10 +123,14 @@ double rarePairsP(int count, const CountShape& s) {
 } // namespace
 
 WidthChance widthChance(const Cells& cells, int start) {
-    WidthChance c;
     start = std::clamp(start, 0, lastCell);
-    const int n = cellCount - start;
-    const int ones = countOnes(cells.data() + start, n);
+    return widthChance(cells.data() + start, cellCount - start);
+}
+
+WidthChance widthChance(const std::uint8_t* codes, int count) {
+    WidthChance c;
+    const int n = std::clamp(count, 0, mostScanned);
+    const int ones = countOnes(codes, n);
     const bool onesRare = 2 * ones <= n;
     const int rare = onesRare ? ones : n - ones;
     if (n < 2 * narrowestWidth) {
@@ -138,13 +141,14 @@ WidthChance widthChance(const Cells& cells, int start) {
         c.silence = Silence::oneSymbol;
         return c;
     }
-    const std::vector<int> meet = rarePairs(cells, start, onesRare);
+    const std::vector<int> meet = rarePairs(codes, n, onesRare);
     // Each pair of cells is compared at one width only, so under chance the widths' counts
     // are uncorrelated, multiples included; they hang together only weakly (three rare cells
     // w, v and w + v apart count at all three widths). So the smallest p is corrected as that
     // of independent tests. Of random sequences with 20, 50 or 80 % ones, 4.6 % then fall
     // below .05 from cell 0, about 4 % from cell 3000; fewer in shorter stretches and with
-    // rarer symbols, whose counts cannot fall far below their mean.
+    // rarer symbols, whose counts cannot fall far below their mean. The moments are exact for
+    // any length, so a file's 2 Mbit are weighed the same way.
     double smallest = 1;
     for (int w = narrowestWidth; w <= widestWidth && n >= 2 * w; ++w) {
         ++c.widths;

@@ -3,6 +3,7 @@
 #include "core/cells.h"
 #include "views/stats.h"
 
+#include <cstdint>
 #include <vector>
 
 struct WidthScan;
@@ -22,6 +23,9 @@ struct WidthChance {
     Silence silence = Silence::none; // one symbol, or too few cells for two lines
 };
 WidthChance widthChance(const Cells& cells, int start);
+// The same over `count` codes (at most mostScanned of them): the symbols of a file that the
+// width view scanned, so that its p is of the data its curve and band show.
+WidthChance widthChance(const std::uint8_t* codes, int count);
 
 // The standard deviation of the share of agreeing pairs at `width` among `cells` cells that
 // hold `ones` ones arranged at random (exact; the pairs overlap, and the cells at either end

@@ -93,6 +93,20 @@ std::string widthReport(const WidthScan& scan) {
         scanned();
         return r;
     }
+    case WidthVerdict::bitGroups: {
+        // The bits of bytes or pairs hang together, which is no line of a picture.
+        const WidthScore& g = scan.at(scan.group);
+        const WidthScore& twice = scan.at(2 * scan.group);
+        line(none);
+        line("Benachbarte Bits hängen zusammen, in Gruppen zu" + numText(scan.group) +
+             (scan.group == 8 ? " wie in Bytes:" : ":"));
+        line("bei Breite" + numText(g.width) + " gleichen" + percent(g.share) +
+             " % der Zelle darüber, bei Breite" + numText(twice.width) + percent(twice.share) +
+             " %,");
+        line("zufällig wären es" + percent(g.expectation) + " %. Eine Zeilenbreite ist das nicht.");
+        scanned();
+        return r;
+    }
     case WidthVerdict::found:
         break;
     }

@@ -1,8 +1,12 @@
 #include "views/widths.h"
 
+#include "views/widthcode.h"
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -149,6 +153,8 @@ class Suggester {
     int byColumns(int first);
     double likeness(int w) const;
     int ownLines(int first) const;
+    int byCodeLength(int first) const;
+    int onlyGroups(int w) const;
     bool agreesWithin(int width, int period) const;
 
     const Shares& s_;
@@ -527,6 +533,111 @@ int Suggester::ownLines(int first) const {
     return first;
 }
 
+// ---- the code length ----
+
+// The agreement count and the columns pick a width; whether it or one of the widths it is
+// most easily taken for explains the data best, the code length of a sample of the data read
+// as lines of each of them decides (views/widthcode.h): the bits the neighbourhood of a few
+// lines and the columns save together, then, among the width found and those one and two
+// off, what stays put over many lines. A width takes over from the one picked only where it
+// saves more bits than chance gives one width in `namedByChance` among those tried.
+constexpr double namedByChance = 1000;
+// The cells coded: a stretch from the middle of the data.
+constexpr int codedCells = 1 << 17;
+// Shorter data leave the count's pick as it is: there the differences between widths are
+// mostly what the neighbourhood's counts still had to learn.
+constexpr int codedFrom = 1 << 15;
+// How many widths of the count are coded besides its pick, by each of its two measures.
+constexpr int countedCandidates = 4;
+// The first look codes this many cells, and leaves this many widths for the whole stretch.
+constexpr int glancedCells = 1 << 15;
+constexpr int finalists = 3;
+
+int Suggester::byCodeLength(int first) const {
+    if (first < narrowestWidth || scan_.cellCount < codedFrom) return first;
+    // The widths that agree most above chance and that rise most above their neighbours, as
+    // the count sees them, each with the widths it is most easily taken for: one and two off (a
+    // slant or a shear), the half, third and quarter (a divisor gathers its multiples), the
+    // double and quadruple (a dither repeats its rows).
+    std::vector<int> chosen{first};
+    {
+        std::vector<int> all;
+        for (int w = narrowestWidth; w <= last_; ++w) all.push_back(w);
+        const auto top = std::min<std::ptrdiff_t>(countedCandidates, std::ssize(all));
+        auto z = [&](int w) { return s_.z[static_cast<std::size_t>(w)]; };
+        std::partial_sort(all.begin(), all.begin() + top, all.end(),
+                          [&](int a, int b) { return z(a) > z(b); });
+        chosen.insert(chosen.end(), all.begin(), all.begin() + top);
+        std::partial_sort(all.begin(), all.begin() + top, all.end(),
+                          [&](int a, int b) { return evidence(a) > evidence(b); });
+        chosen.insert(chosen.end(), all.begin(), all.begin() + top);
+    }
+    std::vector<int> widths;
+    for (int c : chosen)
+        for (int w : {c, c - 2, c - 1, c + 1, c + 2, c / 2, c / 3, c / 4, 2 * c, 4 * c})
+            if (w >= narrowestWidth && w <= last_ &&
+                std::find(widths.begin(), widths.end(), w) == widths.end())
+                widths.push_back(w);
+    const int widest = *std::max_element(widths.begin(), widths.end()) + 2;
+    const int n = scan_.cellCount;
+    const int count = std::min(n, codedCells);
+    const CodedStretch stretch = codedStretch(codes_, (n - count) / 2, count, lookBack(widest));
+    const double margin = std::log2(namedByChance * static_cast<double>(widths.size()));
+    auto saved = [](const CodedStretch& on, int w) {
+        const LineCode c = lineCode(on, w);
+        return c.lineSaving() + c.columnSaving();
+    };
+    // A first look on a part of the stretch leaves a few finalists for the whole of it.
+    const int glance = std::min(count, glancedCells);
+    const CodedStretch part = codedStretch(codes_, (n - glance) / 2, glance, lookBack(widest));
+    std::vector<std::pair<double, int>> looks;
+    for (std::size_t k = 1; k < widths.size(); ++k)
+        looks.emplace_back(saved(part, widths[k]), widths[k]);
+    const auto kept = std::min<std::ptrdiff_t>(finalists, std::ssize(looks));
+    std::partial_sort(looks.begin(), looks.begin() + kept, looks.end(), std::greater<>());
+    int best = first;
+    double most = saved(stretch, first) + margin;
+    for (auto k = looks.begin(); k != looks.begin() + kept; ++k)
+        if (const double s = saved(stretch, k->second); s > most) {
+            most = s;
+            best = k->second;
+        }
+    // Among the width found and those one and two off, the one whose picture stays put best
+    // over many lines: its columns, and its grey four to sixteen lines up.
+    const int found = best;
+    auto steady = [&](int w) {
+        return lineCode(stretch, w).columnSaving() + alignment(stretch, w);
+    };
+    double steadiest = steady(found) + std::log2(4 * namedByChance);
+    for (int w = found - 2; w <= found + 2; ++w) {
+        if (w == found || w < narrowestWidth || w > last_) continue;
+        if (const double a = steady(w); a > steadiest) {
+            steadiest = a;
+            best = w;
+        }
+    }
+    return best;
+}
+
+// The lines of a picture tell less the further up they lie, so its cells agree less with
+// those two lines up than with those one line up. Groups of 2, 4 or 8 bits whose values
+// follow one another at random (bytes of text, of compressed data, pairs 01 and 10) agree by
+// their place in the group alone, alike at every multiple: then the group is no line width.
+// Lines all alike are a line length, however short.
+int Suggester::onlyGroups(int w) const {
+    if (w != 2 && w != 4 && w != 8) return 0;
+    if (scan_.at(w).agreements == scan_.at(w).pairs) return 0;
+    // How far the share at a stands above that at b, in standard errors of the difference: the
+    // two come from nearly the same cells, so at most that of two independent shares.
+    auto drop = [&](int a, int b) {
+        const auto i = static_cast<std::size_t>(a), j = static_cast<std::size_t>(b);
+        return (s_.share[i] - s_.share[j]) / (s_.error[i] * std::sqrt(2.0));
+    };
+    // Pairs and nibbles of bytes agree at 8 as well: the group is the byte.
+    const int g = w < 8 && drop(w, 8) < bound(w) ? 8 : w;
+    return static_cast<std::size_t>(2 * g) < s_.size() && drop(g, 2 * g) < bound(g) ? g : 0;
+}
+
 void Suggester::run() {
     double firstWeight = 0;
     const int agreed = lineLength(firstWeight);
@@ -544,7 +655,19 @@ void Suggester::run() {
                 : agreed == narrowestWidth || columns(agreed) >= someColumns ? agreed
                                                                              : 0;
     if (first == 0) return;
-    first = ownLines(first);
+    first = byCodeLength(ownLines(first));
+    // A width is named only where its cells agree with those one, two or four lines up (the
+    // lines its neighbourhood reads; an ordered dither alternates its rows) more often than
+    // chance lets them: cells that agree with none of them make no picture of that width.
+    const bool agrees = std::ranges::any_of(std::array{1, 2, 4}, [&](int up) {
+        const int w = up * first;
+        return w <= last_ && s_.z[static_cast<std::size_t>(w)] >= bound(w);
+    });
+    if (!agrees) return;
+    if (const int g = onlyGroups(first); g != 0) {
+        scan_.group = g;
+        return;
+    }
     scan_.suggestions.push_back(
         {first, first == agreed ? firstWeight : weight(first, [](int) { return true; }), {}});
     addFurther();
@@ -621,6 +744,8 @@ WidthScan scanWidths(const std::vector<std::uint8_t>& codes, long long start, Wi
         Suggester(s, scan, codes.data()).run();
         if (!scan.suggestions.empty()) {
             scan.verdict = WidthVerdict::found;
+        } else if (scan.group != 0) {
+            scan.verdict = WidthVerdict::bitGroups;
         } else if (const WidthScore* far = farFromChance(scan)) {
             scan.verdict = WidthVerdict::noLines;
             scan.farWidth = far->width;

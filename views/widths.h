@@ -11,7 +11,8 @@
 // width, each cell is compared with the cell one line further on, and the share that agree is
 // weighed against chance, against the neighbouring widths and against the width's own
 // multiples; for the widths in question the columns of the data folded at that width are
-// compared as well.
+// compared as well. In long data the code length of a sample read as lines of the widths in
+// question decides between them (views/widthcode.h).
 
 inline constexpr int narrowestWidth = 2;
 // The widest line the raster shows; a wider suggestion opens the raster here.
@@ -107,6 +108,7 @@ enum class WidthVerdict {
     found,       // at least one suggestion
     noneStands,  // nothing stands out against chance and its neighbours
     noLines,     // no width stands out, but the sequence is far from chance at some width
+    bitGroups,   // only groups of 2, 4 or 8 neighbouring cells hang together, as bits of bytes do
     oneSymbol,   // every cell from start on holds the same code
     tooFewCells, // not two lines even at width 2
 };
@@ -130,6 +132,8 @@ struct WidthScan {
     }
     // For the verdict noLines: the width whose share lies furthest from chance.
     int farWidth = 0;
+    // For the verdict bitGroups: how many neighbouring cells make a group.
+    int group = 0;
 
     // Widths narrowestWidth .. lastWidth() can be asked for with at().
     int lastWidth() const { return widestWidth + static_cast<int>(wider.size()); }

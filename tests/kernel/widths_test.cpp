@@ -2,7 +2,9 @@
 #include "sources/arecibo.h"
 #include "sources/typed.h"
 #include "support/drawn.h"
+#include "support/picturekinds.h"
 #include "support/xbm.h"
+#include "views/widthchance.h"
 #include "views/widths.h"
 
 #include <QtTest>
@@ -77,6 +79,11 @@ class WidthsTest : public QObject {
     void pictures();
     void filesNameTheirRows_data();
     void filesNameTheirRows();
+    void bitGroups_data();
+    void bitGroups();
+    void fileChance();
+    void ditheredIcons_data();
+    void ditheredIcons();
     void randomStaysQuiet_data();
     void randomStaysQuiet();
     void pairsGetTwoOrNothing();
@@ -116,8 +123,6 @@ void WidthsTest::firstSuggestion_data() {
     QTest::newRow("block of 61 from cell 500") << repeatedBlock(61, 13) << 500 << 61;
     QTest::newRow("Texte, Botschaft") << typedText(botschaft, textCoding) << 0 << 7;
     QTest::newRow("Texte, Strukton") << typedText(strukton, textCoding) << 0 << 7;
-    QTest::newRow("Alle Zeichen, Botschaft") << typedText(botschaft, allCoding) << 0 << 8;
-    QTest::newRow("Alle Zeichen, Strukton") << typedText(strukton, allCoding) << 0 << 8;
 }
 
 void WidthsTest::firstSuggestion() {
@@ -308,6 +313,83 @@ void WidthsTest::filesNameTheirRows() {
     const WidthScan s = scanWidths(codes, 0, WidthOrigin::file);
     QCOMPARE(firstWidth(s), expected);
     if (expected == 0) QVERIFY(s.verdict != WidthVerdict::found);
+}
+
+// Bytes whose values follow one another at random agree by the place of a bit in its byte
+// alone, alike at 8 and 16: the report says the bits hang together in groups of 8 and names
+// no width. Typed as "Alle Zeichen", text is such bytes.
+void WidthsTest::bitGroups_data() {
+    QTest::addColumn<Codes>("codes");
+    QTest::addColumn<int>("origin");
+    const Cells botschaftBytes = typedText(botschaft, allCoding);
+    const Cells struktonBytes = typedText(strukton, allCoding);
+    QTest::newRow("Alle Zeichen, Botschaft") << Codes(botschaftBytes.begin(), botschaftBytes.end())
+                                             << static_cast<int>(WidthOrigin::cells);
+    QTest::newRow("Alle Zeichen, Strukton") << Codes(struktonBytes.begin(), struktonBytes.end())
+                                            << static_cast<int>(WidthOrigin::cells);
+    std::mt19937 gen(12);
+    std::uniform_int_distribution<int> letter(0, 26);
+    QByteArray text;
+    for (int k = 0; k < 25000; ++k)
+        text += letter(gen) == 26 ? ' ' : static_cast<char>('a' + letter(gen));
+    QTest::newRow("letters at random, a file")
+        << bytesAsCells(text) << static_cast<int>(WidthOrigin::file);
+}
+
+void WidthsTest::bitGroups() {
+    QFETCH(Codes, codes);
+    QFETCH(int, origin);
+    const WidthScan s = scanWidths(codes, 0, static_cast<WidthOrigin>(origin));
+    QCOMPARE(s.verdict, WidthVerdict::bitGroups);
+    QCOMPARE(s.group, 8);
+    QVERIFY(s.suggestions.empty());
+    const std::string report = widthReport(s);
+    QCOMPARE(QString::fromStdString(firstLine(report)), QStringLiteral("Keine Breite fällt auf."));
+    QVERIFY2(
+        report.find("\r\nBenachbarte Bits hängen zusammen, in Gruppen zu 8 wie in Bytes:\r\n") !=
+            std::string::npos,
+        report.c_str());
+}
+
+// A file's p is of the symbols the width view scanned, not of the 4001 cells: random files
+// fall below .05 about as often as they should, whatever their share of ones, and a picture
+// whose first 4001 symbols are blank gets a p far below it.
+void WidthsTest::fileChance() {
+    std::mt19937 gen(41);
+    int below = 0, files = 0;
+    for (double share : {0.5, 0.2, 0.05})
+        for (int r = 0; r < 60; ++r, ++files) {
+            const Codes c = randomCodes(gen, 100000, share);
+            below += widthChance(c.data(), static_cast<int>(c.size())).p < 0.05 ? 1 : 0;
+        }
+    // Of 180 files, 9 expected; 2 to 18 hold at once in all but about 1 run in 100.
+    QVERIFY2(below >= 2 && below <= 18, qPrintable(QString::number(below)));
+
+    Codes picture(4001, codeZero);
+    const Codes drawnRows = drawn::laidOut(drawn::knot(300, 200, 2), drawn::Layout::text);
+    picture.insert(picture.end(), drawnRows.begin(), drawnRows.end());
+    QVERIFY(widthChance(picture.data(), static_cast<int>(picture.size())).p < 1e-6);
+    const WidthChance same = widthChance(picture.data(), 4001);
+    QCOMPARE(same.silence, Silence::oneSymbol);
+}
+
+// Icons dithered to 1 bit by error diffusion, whose texture agrees less with the cell
+// straight above than with the cells beside it: the row length, not a multiple, a divisor or
+// a width one off.
+void WidthsTest::ditheredIcons_data() {
+    QTest::addColumn<Codes>("codes");
+    QTest::addColumn<int>("expected");
+    for (int size : {200, 320, 512})
+        for (kinds::FileLayout layout : kinds::allLayouts)
+            QTest::addRow("%d wide, %s", size, kinds::layoutName(layout))
+                << kinds::file(kinds::ditheredIcon(size), layout)
+                << drawn::rowLength(size, kinds::rowLayout(layout));
+}
+
+void WidthsTest::ditheredIcons() {
+    QFETCH(Codes, codes);
+    QFETCH(int, expected);
+    QCOMPARE(firstWidth(scanWidths(codes, 0, WidthOrigin::file)), expected);
 }
 
 // Fewer than 1 in 100 random sequences may get a suggestion; and the z scores that a

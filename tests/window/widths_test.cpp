@@ -161,9 +161,10 @@ void WidthsWindowTest::refreshes_data() {
     QTest::newRow("typed text") << Change([](Form1& f) { type(f, "Texte", sentence); })
                                 << "Die auffälligste Breite ist 7."
                                 << "Dort gleichen";
-    QTest::newRow("typed characters") << Change([](Form1& f) { type(f, "A_zeichen", sentence); })
-                                      << "Die auffälligste Breite ist 8."
-                                      << "Dort gleichen";
+    // Characters of 8 bits agree by the place of a bit in its byte, which is no line width.
+    QTest::newRow("typed characters")
+        << Change([](Form1& f) { type(f, "A_zeichen", sentence); }) << "Keine Breite fällt auf."
+        << "Benachbarte Bits hängen zusammen, in Gruppen zu 8";
     QTest::newRow("typed ones") << Change([](Form1& f) { type(f, "bit", "1"); })
                                 << "Keine Breite fällt auf."
                                 << "Alle Zellen ab 0 sind gleich";

@@ -1,0 +1,229 @@
+#include "views/widthcode.h"
+
+#include "core/cells.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// The neighbourhood: three cells before in the line, and three cells (a column either side)
+// of the lines one, two and four up. Two and four lines up hold the same phase of an ordered
+// dither as the cell itself, so the width sees what its multiples would see one line up.
+constexpr int sameLine = 4;
+constexpr int reach = 1; // columns either side in the lines above
+constexpr int span = 2 * reach + 1;
+constexpr std::array<int, 3> linesUp{1, 2, 4};
+constexpr int contextBits = sameLine + span * static_cast<int>(linesUp.size());
+constexpr int contexts = 1 << contextBits;
+constexpr int deepest = 4; // linesUp's last
+
+double lgammaTable(double offset, int n) {
+    static constexpr int size = (1 << 18) + 2;
+    static const std::vector<double> half = [] {
+        std::vector<double> t(size);
+        for (std::size_t k = 0; k < t.size(); ++k) t[k] = std::lgamma(static_cast<double>(k) + 0.5);
+        return t;
+    }();
+    static const std::vector<double> whole = [] {
+        std::vector<double> t(size);
+        for (std::size_t k = 0; k < t.size(); ++k) t[k] = std::lgamma(static_cast<double>(k) + 1);
+        return t;
+    }();
+    if (n < size)
+        return offset == 0.5 ? half[static_cast<std::size_t>(n)]
+                             : whole[static_cast<std::size_t>(n)];
+    return std::lgamma(n + offset);
+}
+
+// The bits the Krichevsky-Trofimov estimator takes for n0 zeros and n1 ones in any order: a
+// code that learns a share as it goes and is never far from the best fixed share (half a bit
+// per doubling of the count).
+double ktBits(int n0, int n1) {
+    if (n0 + n1 == 0) return 0;
+    static const double logPi = std::log(std::numbers::pi);
+    const double nats =
+        lgammaTable(0.5, n0) + lgammaTable(0.5, n1) - lgammaTable(1, n0 + n1) - logPi;
+    return -nats / std::numbers::ln2;
+}
+
+// The same for `k` symbols (the Dirichlet estimator with one half for each).
+double dirichletBits(const int* n, int k) {
+    int total = 0;
+    double nats = 0;
+    for (int s = 0; s < k; ++s) {
+        total += n[s];
+        nats += lgammaTable(0.5, n[s]) - std::lgamma(0.5);
+    }
+    nats -= std::lgamma(total + k * 0.5) - std::lgamma(k * 0.5);
+    return -nats / std::numbers::ln2;
+}
+
+using Counts = std::vector<std::array<int, 2>>;
+
+// The bits under the part of the neighbourhood that `keep` selects (a mask over the context
+// bits): the counts of the contexts that agree on those bits are merged.
+double maskedBits(const Counts& full, unsigned keep) {
+    Counts merged(contexts, {0, 0});
+    for (unsigned c = 0; c < contexts; ++c) {
+        merged[c & keep][0] += full[c][0];
+        merged[c & keep][1] += full[c][1];
+    }
+    double bits = 0;
+    for (unsigned c = 0; c < contexts; ++c)
+        if ((c & keep) == c) bits += ktBits(merged[c][0], merged[c][1]);
+    return bits;
+}
+
+constexpr unsigned bitsOf(int from, int count) {
+    return ((1u << count) - 1) << from;
+}
+// Context bit layout: 0..2 the cells 1..3 before (the nearest lowest); then three bits for
+// each line up, its middle bit straight above.
+constexpr unsigned before2 = bitsOf(0, 2);
+constexpr unsigned before4 = bitsOf(0, 4);
+constexpr unsigned above = bitsOf(sameLine, span);
+constexpr unsigned middles =
+    (2u << sameLine) | (2u << (sameLine + span)) | (2u << (sameLine + 2 * span));
+// The neighbourhoods tried, small to whole, for data of every length; the line alone first.
+constexpr std::array<unsigned, 3> withLines{before2 | above, before4 | above | middles,
+                                            bitsOf(0, contextBits)};
+constexpr std::array<unsigned, 3> lineAlone{0u, before2, before4};
+// Naming the neighbourhood that was best costs its number among all tried.
+const double choiceBits = std::log2(static_cast<double>(withLines.size()));
+
+// The grey of eight cells, 0 .. 8, and in five steps as a context.
+constexpr int greyCells = 8;
+int greyStep(int ones) {
+    return ones <= 1 ? 0 : ones <= 3 ? 1 : ones == 4 ? 2 : ones <= 6 ? 3 : 4;
+}
+
+} // namespace
+
+CodedStretch codedStretch(const std::uint8_t* codes, int first, int count, int before) {
+    CodedStretch s;
+    s.before = before;
+    s.count = count;
+    s.bits.assign(static_cast<std::size_t>(before + count), 0);
+    const int from = std::max(0, first - before);
+    for (int k = from; k < first + count; ++k)
+        s.bits[static_cast<std::size_t>(k - first + before)] = codes[k] == codeOne ? 1 : 0;
+    return s;
+}
+
+int lookBack(int width) {
+    return 16 * width + greyCells + reach;
+}
+
+double LineCode::lineSaving() const {
+    return alone - lines - choiceBits;
+}
+
+double LineCode::beyondChance(int count) const {
+    // Each count learns its share for at most half a bit per doubling of its cells, and a bit.
+    const double perCount = 0.5 * std::log2(std::max(2, count)) + 1;
+    return std::max(lineSaving() - aloneContexts * perCount, columnSaving() - perCount) - 1;
+}
+
+LineCode lineCode(const CodedStretch& s, int width) {
+    Counts counts(contexts, {0, 0});
+    std::vector<std::array<int, 2>> column(static_cast<std::size_t>(width), {0, 0});
+    const std::uint8_t* b = s.bits.data();
+    const int first = s.before;
+    const int end = s.before + s.count;
+    int col = 0;
+    if (width > reach && first >= deepest * width + reach) {
+        // Sliding windows: each step shifts the next cell into each part of the neighbourhood.
+        unsigned r0 = 0;
+        std::array<unsigned, linesUp.size()> r{};
+        for (int d = sameLine; d >= 1; --d) r0 = (r0 << 1) | b[first - d];
+        for (std::size_t u = 0; u < linesUp.size(); ++u)
+            for (int d = -reach; d <= reach; ++d)
+                r[u] = (r[u] << 1) | b[first - linesUp[u] * width + d];
+        constexpr unsigned spanMask = (1u << span) - 1;
+        for (int i = first; i < end; ++i) {
+            const unsigned ctx = r0 | (r[0] << sameLine) | (r[1] << (sameLine + span)) |
+                                 (r[2] << (sameLine + 2 * span));
+            const std::uint8_t v = b[i];
+            ++counts[ctx][v];
+            ++column[static_cast<std::size_t>(col)][v];
+            if (++col == width) col = 0;
+            r0 = ((r0 << 1) | v) & ((1u << sameLine) - 1);
+            for (std::size_t u = 0; u < linesUp.size(); ++u)
+                r[u] = ((r[u] << 1) | b[i - linesUp[u] * width + reach + 1]) & spanMask;
+        }
+    } else {
+        // Near the start of short data: cells before the first read as zeros, and a cell of a
+        // line above that lies at or beyond the cell itself as the cell just before.
+        auto at = [&](int i, int back) { return i - back >= 0 ? b[i - back] : std::uint8_t{0}; };
+        for (int i = first; i < end; ++i) {
+            unsigned ctx = 0;
+            int bit = 0;
+            for (int d = 1; d <= sameLine; ++d) ctx |= static_cast<unsigned>(at(i, d)) << bit++;
+            for (int up : linesUp)
+                for (int d = -reach; d <= reach; ++d)
+                    ctx |= static_cast<unsigned>(at(i, std::max(1, up * width - d))) << bit++;
+            const std::uint8_t v = b[i];
+            ++counts[ctx][v];
+            ++column[static_cast<std::size_t>(col)][v];
+            if (++col == width) col = 0;
+        }
+    }
+    LineCode c;
+    c.lines = maskedBits(counts, withLines[0]);
+    for (unsigned m : withLines) c.lines = std::min(c.lines, maskedBits(counts, m));
+    c.alone = maskedBits(counts, lineAlone[0]);
+    c.order0 = c.alone;
+    for (unsigned m : lineAlone)
+        if (const double bits = maskedBits(counts, m); bits < c.alone) {
+            c.alone = bits;
+            c.aloneContexts = 1 << std::popcount(m);
+        }
+    for (const auto& n : column) c.columns += ktBits(n[0], n[1]);
+    return c;
+}
+
+double alignment(const CodedStretch& s, int width) {
+    const std::uint8_t* b = s.bits.data();
+    const int first = s.before;
+    const int end = s.before + s.count;
+    // The columns four cells wide against one count for all.
+    constexpr int band = 4;
+    std::vector<std::array<int, 2>> columns(static_cast<std::size_t>(width / band + 1), {0, 0});
+    std::array<int, 2> all{0, 0};
+    int col = 0;
+    for (int i = first; i < end; ++i) {
+        ++columns[static_cast<std::size_t>(col / band)][b[i]];
+        ++all[b[i]];
+        if (++col == width) col = 0;
+    }
+    double saved = ktBits(all[0], all[1]);
+    for (const auto& n : columns) saved -= ktBits(n[0], n[1]);
+    // The grey of each eight cells, given the grey of the eight before, against the same with
+    // the grey `up` lines up as well.
+    auto grey = [&](int i) {
+        if (i < 0) return 0;
+        int ones = 0;
+        for (int j = 0; j < greyCells; ++j) ones += b[i + j];
+        return ones;
+    };
+    constexpr int steps = 5, greys = greyCells + 1;
+    for (int up : {4, 8, 16}) {
+        std::vector<int> alone(steps * greys, 0), lined(steps * steps * greys, 0);
+        for (int i = first; i + greyCells <= end; i += greyCells) {
+            const int g = grey(i);
+            const int before = greyStep(grey(i - greyCells));
+            ++alone[static_cast<std::size_t>(before * greys + g)];
+            const int above = i - up * width >= 0 ? greyStep(grey(i - up * width)) : 0;
+            ++lined[static_cast<std::size_t>((before * steps + above) * greys + g)];
+        }
+        for (int c = 0; c < steps; ++c)
+            saved += dirichletBits(&alone[static_cast<std::size_t>(c * greys)], greys);
+        for (int c = 0; c < steps * steps; ++c)
+            saved -= dirichletBits(&lined[static_cast<std::size_t>(c * greys)], greys);
+    }
+    return saved;
+}
