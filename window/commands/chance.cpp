@@ -44,8 +44,7 @@ void Form1::compareChanges(const RunTable& observed) {
 }
 
 void Form1::compareTemperature(const TextTemperature& t) {
-    const Share share = stretchShare(cells, start, breite);
-    const TemperatureChance chance = temperatureChance(share, temperatureChances);
+    const TemperatureChance chance = temperatureChance(cells, start, breite, temperatureChances);
     drawChance(temperatureMarks(t, chance));
     endReportWith(temperatureChanceP(t, chance));
 }
