@@ -205,15 +205,14 @@ double anyReachesP(std::span<const double> singles, std::span<const PairReach> p
     for (double a : singles) none += logNot(a);
     // A pair reaches at least as often as its likelier test; the bivariate normal at the level
     // of their mean gives the rest. Pairs of a family mostly share a few levels.
-    std::vector<std::pair<double, Corners>> corners;
+    std::vector<std::pair<double, Corners>> corners; // by the pair's mean chance
     for (const PairReach& r : pairs) {
         const double mean = (r.a + r.b) / 2;
         if (mean <= 0) continue;
-        const double t = tailToZ(std::min(mean, 1.0));
         auto it = std::find_if(corners.begin(), corners.end(),
-                               [t](const auto& c) { return c.first == t; });
+                               [mean](const auto& c) { return c.first == mean; });
         if (it == corners.end()) {
-            corners.emplace_back(t, Corners(t));
+            corners.emplace_back(mean, Corners(tailToZ(std::min(mean, 1.0))));
             it = corners.end() - 1;
         }
         none += logNot(std::max(it->second.eitherBeyond(r.rho), std::max(r.a, r.b)));
