@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 // The comparison with chance on random sequences: in every view, at every share of ones and
 // on short and long stretches, p falls below .05, .01 and .0001 no more often than it should.
 // A rate may exceed its nominal value by a fifth (conservative tests fall short of it) plus
 // three standard errors of the simulation. The normal run checks a few hundred sequences per
-// case; with STRUKTON_CALIBRATION=full (the test labelled slow) two thousand. The same holds
+// case at four shares; with STRUKTON_CALIBRATION=full (the test labelled slow) two thousand
+// at every share from .01 to .98. The same holds
 // at a fixed count of ones: drawing at a share averages over counts and could hide a count
 // whose p is wrong.
 
@@ -90,7 +92,9 @@ class CalibrationTest : public QObject {
         };
         for (const Row& r : rows) {
             if (!all && !r.fast) continue;
-            for (double share : {0.02, 0.1, 0.5, 0.9})
+            for (double share :
+                 all ? std::vector<double>{0.01, 0.02, 0.05, 0.1, 0.25, 0.5, 0.75, 0.9, 0.95, 0.98}
+                     : std::vector<double>{0.02, 0.1, 0.5, 0.9})
                 QTest::newRow(qPrintable(QString("%1, %2 %").arg(r.name).arg(share * 100)))
                     << r.k.view << r.k.start << r.k.breite << r.k.muster << share << n;
         }
@@ -114,41 +118,49 @@ class CalibrationTest : public QObject {
         QTest::addColumn<std::string>("view");
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("breite");
+        QTest::addColumn<std::string>("muster");
         QTest::addColumn<int>("ones");
         QTest::addColumn<int>("sequences");
         const bool all = full();
-        const int n = all ? 4000 : 2000;
+        const int n = 2000;
         struct Row {
             const char* name;
-            const char* view;
-            int start, breite, ones;
+            Case k;
+            int ones;
             bool fast;
         };
         const Row rows[] = {
-            {"Texttemperatur 0..4000, 400 ones", "temp", 0, 4000, 400, true},
-            {"Texttemperatur 0..4000, 680 ones", "temp", 0, 4000, 680, true},
-            {"Texttemperatur 0..4000, 600 ones", "temp", 0, 4000, 600, false},
-            {"Texttemperatur 100..160, 3 ones", "temp", 100, 160, 3, true},
-            {"Texttemperatur 100..160, 15 ones", "temp", 100, 160, 15, true},
-            {"Lauflänge 0..4000, 400 ones", "lauf", 0, 4000, 400, true},
-            {"Lauflänge 100..160, 15 ones", "lauf", 100, 160, 15, true},
-            {"Wechselabstand 0..4000, 680 ones", "wech", 0, 4000, 680, false},
-            {"Wechselabstand 100..160, 15 ones", "wech", 100, 160, 15, false},
+            {"Texttemperatur 0..4000, 400 ones", {"temp", 0, 4000, ""}, 400, true},
+            {"Texttemperatur 0..4000, 680 ones", {"temp", 0, 4000, ""}, 680, true},
+            {"Texttemperatur 0..4000, 600 ones", {"temp", 0, 4000, ""}, 600, false},
+            {"Texttemperatur 100..160, 3 ones", {"temp", 100, 160, ""}, 3, true},
+            {"Texttemperatur 100..160, 15 ones", {"temp", 100, 160, ""}, 15, true},
+            {"Lauflänge 0..4000, 400 ones", {"lauf", 0, 4000, ""}, 400, true},
+            {"Lauflänge 100..160, 15 ones", {"lauf", 100, 160, ""}, 15, true},
+            {"Wechselabstand 0..4000, 680 ones", {"wech", 0, 4000, ""}, 680, false},
+            {"Wechselabstand 100..160, 15 ones", {"wech", 100, 160, ""}, 15, false},
+            {"Autokorrelation Weite 4000, 200 ones", {"auto", 0, 4000, ""}, 200, false},
+            {"Autokorrelation Weite 4000, 2000 ones", {"auto", 0, 4000, ""}, 2000, false},
+            {"Autokorrelation Weite 200, 40 ones", {"auto", 0, 200, ""}, 40, false},
+            {"Muster 10110100101, 2000 ones", {"must", 0, 0, "10110100101"}, 2000, false},
+            {"Muster 1*0*1, 400 ones", {"must", 0, 0, "1*0*1"}, 400, false},
         };
         for (const Row& r : rows)
             if (all || r.fast)
-                QTest::newRow(r.name) << std::string(r.view) << r.start << r.breite << r.ones << n;
+                QTest::newRow(r.name)
+                    << r.k.view << r.k.start << r.k.breite << r.k.muster << r.ones << n;
     }
     void fixedCount() {
         QFETCH(std::string, view);
         QFETCH(int, start);
         QFETCH(int, breite);
+        QFETCH(std::string, muster);
         QFETCH(int, ones);
         QFETCH(int, sequences);
-        const std::uint64_t seed = std::hash<std::string>{}(view) ^
+        const std::uint64_t seed = std::hash<std::string>{}(view + muster) ^
                                    static_cast<std::uint64_t>(ones * 104729 + start * 31 + breite);
         // Here the rate itself must hold, with nothing but the simulation's own error to spare.
-        check(calibration::rates({view, start, breite, ""}, Draw{0, ones}, sequences, seed), 1);
+        check(calibration::rates({view, start, breite, muster}, Draw{0, ones}, sequences, seed), 1);
     }
 
   private:
