@@ -102,7 +102,8 @@ void calibrationTable(int n) {
         {"Wechselabstand 0..4000", {"wech", 0, 4000, ""}, 680},
         {"Autokorrelation 0, Weite 4000", {"auto", 0, 4000, ""}, 400},
         {"Autokorrelation 0, Weite 4000", {"auto", 0, 4000, ""}, 200},
-        {"Autokorrelation 0, Weite 200", {"auto", 0, 200, ""}, 40},
+        {"Autokorrelation 1000, Weite 200", {"auto", 1000, 200, ""}, 40},
+        {"Autokorrelation 1000, Weite 200", {"auto", 1000, 200, ""}, 200},
         {"Muster 10110100101", {"must", 0, 0, "10110100101"}, 2000},
     };
     for (const Fixed& f : fixed) {

@@ -113,7 +113,8 @@ class CalibrationTest : public QObject {
     }
 
     // A fixed count of ones among the cells the view counts: 400 and 680 of 4001, 3 and 15 of
-    // 61 (the counts where simulations made once per count went wrong).
+    // 61 (the counts where simulations made once per count went wrong), and in the slow run
+    // the autocorrelation and the pattern search at a few counts.
     void fixedCount_data() {
         QTest::addColumn<std::string>("view");
         QTest::addColumn<int>("start");
@@ -141,7 +142,7 @@ class CalibrationTest : public QObject {
             {"Wechselabstand 100..160, 15 ones", {"wech", 100, 160, ""}, 15, false},
             {"Autokorrelation Weite 4000, 200 ones", {"auto", 0, 4000, ""}, 200, false},
             {"Autokorrelation Weite 4000, 2000 ones", {"auto", 0, 4000, ""}, 2000, false},
-            {"Autokorrelation Weite 200, 40 ones", {"auto", 0, 200, ""}, 40, false},
+            {"Autokorrelation 1000 Weite 200, 40 of 401", {"auto", 1000, 200, ""}, 40, false},
             {"Muster 10110100101, 2000 ones", {"must", 0, 0, "10110100101"}, 2000, false},
             {"Muster 1*0*1, 400 ones", {"must", 0, 0, "1*0*1"}, 400, false},
         };
