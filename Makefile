@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 PREFIX ?= /usr/local
 
 .PHONY: all deps configure program build run test test-slow bench width-check test-asan fuzz format format-check \
-	install package package-check clean
+	install package package-check clean chance-table
 
 all: build
 
@@ -37,6 +37,10 @@ test: build
 # The full calibration of the comparison with chance (labelled slow, a minute or more).
 test-slow: build
 	ctest --preset slow -j $(JOBS)
+
+# The calibration and power tables of docs/chance.md (several minutes).
+chance-table: build
+	build/tests/chance_table
 
 bench: build
 	build/bench/strukton_bench

@@ -42,6 +42,42 @@ void BM_temperatureChanceShort(benchmark::State& state) {
 }
 BENCHMARK(BM_temperatureChanceShort);
 
+// The comparison as the window makes it: a stretch of 4001 cells it has not met, simulated
+// afresh from a seed of its own cells (a random sequence, a new one every time).
+void BM_temperatureChanceOfStretch(benchmark::State& state) {
+    std::mt19937_64 gen(5);
+    std::bernoulli_distribution one(0.3);
+    Cells cells{};
+    for (auto& cell : cells) cell = one(gen) ? codeOne : codeZero;
+    TemperatureChanceCache cache;
+    int turn = 0;
+    for (auto _ : state) {
+        cells[static_cast<std::size_t>(turn++ % cellCount)] ^= codeOne ^ codeZero;
+        benchmark::DoNotOptimize(temperatureChance(cells, 0, lastCell, cache));
+    }
+}
+BENCHMARK(BM_temperatureChanceOfStretch);
+
+// The same stretch once more: from the cache.
+void BM_temperatureChanceAgain(benchmark::State& state) {
+    const Cells cells = bench::message();
+    TemperatureChanceCache cache;
+    for (auto _ : state) benchmark::DoNotOptimize(temperatureChance(cells, 0, lastCell, cache));
+}
+BENCHMARK(BM_temperatureChanceAgain);
+
+// The autocorrelation over 200 lags of a random sequence with 10 % ones, where every lag's
+// chance of reaching the smallest p is its own.
+void BM_autoChance200(benchmark::State& state) {
+    Cells cells{};
+    std::mt19937 gen(3);
+    std::bernoulli_distribution one(0.1);
+    for (auto& cell : cells) cell = one(gen) ? codeOne : codeZero;
+    const std::vector<std::int16_t> counts = autoCounts(cells, 0, 200);
+    for (auto _ : state) benchmark::DoNotOptimize(autoChance(cells, 0, 200, counts));
+}
+BENCHMARK(BM_autoChance200);
+
 // The widest autocorrelation of a sequence with 2 % ones: many lags whose few coincidences
 // take the exact tails.
 void BM_autoChanceRare(benchmark::State& state) {
@@ -83,6 +119,15 @@ void BM_patternChance(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(patternChance(cells, want, counts));
 }
 BENCHMARK(BM_patternChance);
+
+// A pattern of 16 fixed characters: a count of few positions, its law summed outright.
+void BM_patternChanceRare(benchmark::State& state) {
+    const Cells cells = bench::message();
+    const PatternWant want = patternWant("1011010010110011");
+    const PatternCounts counts = patternCounts(patternScores(cells, want), want.fixedCount);
+    for (auto _ : state) benchmark::DoNotOptimize(patternChance(cells, want, counts));
+}
+BENCHMARK(BM_patternChanceRare);
 
 // The width view of the whole message: the count of rare pairs at 149 widths, their p, and
 // the expected line and band over the chart.

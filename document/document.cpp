@@ -170,23 +170,28 @@ void Document::laufen() {
     runStats = countRuns(cells, start, breite, runStats.topLength, runStats.topSymbol);
 }
 
+int Document::comparedBlock() const {
+    return zufallsvergleich ? repeatedBlock(Auswahl, importSource, cells) : 0;
+}
+
 void Document::Lauflänge() {
     Anzeige = viewTag::runs;
     laufen();
-    keep(runsResult(cells, start, breite, runStats, zufallsvergleich));
+    keep(runsResult(cells, start, breite, runStats, zufallsvergleich, comparedBlock()));
 }
 
 void Document::Texttemperatur() {
     Anzeige = viewTag::temperature;
     laufen();
-    keep(temperatureResult(cells, start, breite, runStats, zufallsvergleich, temperatureChances_));
+    keep(temperatureResult(cells, start, breite, runStats, zufallsvergleich, temperatureChances_,
+                           comparedBlock()));
 }
 
 void Document::Wechselabstand() {
     Anzeige = viewTag::changes;
     laufen();
     runStats = scanChanges(cells, start, breite, runStats.topLength, runStats.topSymbol);
-    keep(changesResult(cells, start, breite, runStats, zufallsvergleich));
+    keep(changesResult(cells, start, breite, runStats, zufallsvergleich, comparedBlock()));
 }
 
 // ---- the autocorrelation ----
@@ -196,7 +201,7 @@ void Document::Autokorrelation() {
     // May raise breite to 10, which refreshes this view once from inside the panel.
     correlationPanel();
     halfWidth = static_cast<float>(autoHalfWidth(breite));
-    keep(autocorrelationResult(cells, start, breite, zufallsvergleich));
+    keep(autocorrelationResult(cells, start, breite, zufallsvergleich, comparedBlock()));
 }
 
 void Document::Worthäufigkeit() {
@@ -229,7 +234,7 @@ void Document::muszeig() {
     Anzeige = viewTag::pattern;
     // topCount keeps the chart's readout height, as in the window.
     runStats.topCount = patternGeometry(patternWant(muster).fixedCount).readoutTop();
-    keep(patternResult(cells, muster, zufallsvergleich));
+    keep(patternResult(cells, muster, zufallsvergleich, comparedBlock()));
 }
 
 // ---- the width view ----

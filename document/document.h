@@ -148,6 +148,8 @@ class Document {
     WordChanceCache wordChances_;
 
     void keep(ViewResult r); // the view's new result, in place of its last
+    // The block the cells repeat, which a comparison covers once; 0 with the comparison off.
+    int comparedBlock() const;
     void laufen();
     void setRange(ScrollRange& bar, int minimum, int maximum, void (Document::*changed)());
     void HScroll1_Change();

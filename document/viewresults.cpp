@@ -2,6 +2,8 @@
 
 #include "core/colours.h"
 #include "core/linebreak.h"
+#include "core/numtext.h"
+#include "sources/typed.h"
 #include "views/chance.h"
 
 namespace {
@@ -28,6 +30,12 @@ void drawChance(ViewResult& r, const std::vector<ChanceLine>& lines) {
     }
 }
 
+// Said before p where the comparison covers the block the cells repeat, not the stretch.
+void blockLine(ViewResult& r, int block) {
+    r.text += std::string(lineBreak) + "Die Folge wiederholt" + numText(block) +
+              " Zeichen; verglichen werden nur diese.";
+}
+
 void endReportWith(ViewResult& r, const ChanceP& c) {
     r.text += std::string(lineBreak) + chanceLine(c);
     // A comparison that can say nothing has no p; its line says so in words.
@@ -46,30 +54,45 @@ ViewResult histogramResult(std::string_view view, const RunStats& stats, std::st
 
 } // namespace
 
-ViewResult runsResult(const Cells& cells, int start, int breite, const RunStats& stats,
-                      bool chance) {
+ViewResult runsResult(const Cells& cells, int start, int breite, const RunStats& stats, bool chance,
+                      int block) {
     ViewResult r = histogramResult(viewTag::runs, stats, runReport(stats));
     if (!chance) return r;
     const Share share = stretchShare(cells, start, breite);
     drawChance(r, histogramMarks(expectedRuns(share.cells, share.p()),
                                  histogramGeometry(stats.maxLength, stats.topCount)));
+    // A stretch longer than the block the cells repeat is compared over its first block.
+    if (block > 0 && block < share.cells) {
+        blockLine(r, block);
+        const int last = start + block - 1;
+        endReportWith(r, runsChanceP(countRuns(cells, start, last, 0, 0).runTable,
+                                     stretchShare(cells, start, last)));
+        return r;
+    }
     endReportWith(r, runsChanceP(stats.runTable, share));
     return r;
 }
 
 ViewResult changesResult(const Cells& cells, int start, int breite, const RunStats& stats,
-                         bool chance) {
+                         bool chance, int block) {
     ViewResult r = histogramResult(viewTag::changes, stats, changeReport(stats));
     if (!chance) return r;
     const Share share = stretchShare(cells, start, breite);
     drawChance(r, histogramMarks(expectedChanges(share.cells, share.p()),
                                  histogramGeometry(stats.maxLength, stats.topCount)));
+    if (block > 0 && block < share.cells) {
+        blockLine(r, block);
+        const int last = start + block - 1;
+        endReportWith(r, changesChanceP(scanChanges(cells, start, last, 0, 0).runTable,
+                                        stretchShare(cells, start, last)));
+        return r;
+    }
     endReportWith(r, changesChanceP(stats.runTable, share));
     return r;
 }
 
 ViewResult temperatureResult(const Cells& cells, int start, int breite, const RunStats& stats,
-                             bool chance, TemperatureChanceCache& cache) {
+                             bool chance, TemperatureChanceCache& cache, int block) {
     const TextTemperature t = textTemperature(stats.runTable, stats.maxLength);
     ViewResult r;
     r.view = viewTag::temperature;
@@ -78,14 +101,23 @@ ViewResult temperatureResult(const Cells& cells, int start, int breite, const Ru
     if (t.line) line(r, t.line->x1, t.line->y1, t.line->x2, t.line->y2, t.line->colour);
     r.text = temperatureReport(t.n, t.temperature, stats.over500);
     if (!chance) return r;
-    const Share share = stretchShare(cells, start, breite);
-    const TemperatureChance c = temperatureChance(share, cache);
+    if (block > 0 && block < stretchShare(cells, start, breite).cells) {
+        const int last = start + block - 1;
+        const RunStats once = countRuns(cells, start, last, 0, 0);
+        const TemperatureChance c = temperatureChance(cells, start, last, cache);
+        drawChance(r, temperatureMarks(t, c));
+        blockLine(r, block);
+        endReportWith(r, temperatureChanceP(textTemperature(once.runTable, once.maxLength), c));
+        return r;
+    }
+    const TemperatureChance c = temperatureChance(cells, start, breite, cache);
     drawChance(r, temperatureMarks(t, c));
     endReportWith(r, temperatureChanceP(t, c));
     return r;
 }
 
-ViewResult autocorrelationResult(const Cells& cells, int start, int breite, bool chance) {
+ViewResult autocorrelationResult(const Cells& cells, int start, int breite, bool chance,
+                                 int block) {
     const AutoGeometry g = AutoGeometry::ofWindow(breite);
     const AutoResult a = autoExtremes(autoCounts(cells, start, breite), g.half);
     ViewResult r;
@@ -104,11 +136,20 @@ ViewResult autocorrelationResult(const Cells& cells, int start, int breite, bool
     if (!chance) return r;
     const AutoChance c = autoChance(cells, start, breite, a.counts);
     drawChance(r, autoMarks(c, g));
+    // A window longer than the block: a window of the block's cells, whose lags then meet
+    // each cell of the block once.
+    if (block > 0 && block < breite + 1) {
+        const AutoChance once =
+            autoChance(cells, start, block - 1, autoCounts(cells, start, block - 1));
+        blockLine(r, block);
+        endReportWith(r, {once.p, once.silence});
+        return r;
+    }
     endReportWith(r, {c.p, c.silence});
     return r;
 }
 
-ViewResult patternResult(const Cells& cells, const std::string& muster, bool chance) {
+ViewResult patternResult(const Cells& cells, const std::string& muster, bool chance, int block) {
     const PatternWant p = patternWant(muster);
     const PatternGeometry g = patternGeometry(p.fixedCount);
     const std::vector<std::int32_t> score = patternScores(cells, p);
@@ -126,6 +167,21 @@ ViewResult patternResult(const Cells& cells, const std::string& muster, bool cha
     if (!chance) return r;
     const PatternChance c = patternChance(cells, p, counts);
     drawChance(r, patternMarks(c, p.fixedCount, g));
+    // The ring holds the block several times: the positions of one block, on a ring of its
+    // cells.
+    if (block > 0 && block < ringLength) {
+        PatternCounts once;
+        for (int at = 1; at <= block; ++at) {
+            const int sc = score[static_cast<std::size_t>(at)];
+            once.fullCount += p.fixedCount > 0 && sc == p.fixedCount;
+            once.inverseCount += p.fixedCount > 0 && sc == -p.fixedCount;
+            once.zeroCount += sc == 0;
+        }
+        const PatternChance b = patternChance(cells, p, once, block);
+        blockLine(r, block);
+        endReportWith(r, {b.p, b.silence});
+        return r;
+    }
     endReportWith(r, {c.p, c.silence});
     return r;
 }
@@ -157,10 +213,9 @@ ViewResult widthsResult(const WidthScan& scan, std::span<const std::uint8_t> sca
     r.text = widthReport(scan);
     if (!chance) return r;
     drawChance(r, widthMarks(scan, s));
-    const WidthChance c =
-        scan.origin == WidthOrigin::file && !scanned.empty()
-            ? widthChance(scanned.data(), static_cast<int>(scanned.size()))
-            : widthChance(cells, start);
+    const WidthChance c = scan.origin == WidthOrigin::file && !scanned.empty()
+                              ? widthChance(scanned.data(), static_cast<int>(scanned.size()))
+                              : widthChance(cells, start);
     endReportWith(r, {c.p, c.silence});
     return r;
 }
@@ -185,4 +240,12 @@ ViewResult wordsResult(const WordCount& count, bool chance, WordChanceCache& cac
     drawChance(r, wordMarks(count, g));
     endReportWith(r, wordChanceP(count, cache));
     return r;
+}
+
+int repeatedBlock(const Tag& auswahl, const std::optional<FileSource>& source, const Cells& cells) {
+    const bool repeating = auswahl == sourceTag::typed ||
+                           (auswahl == sourceTag::imported && source && repeats(*source));
+    if (!repeating) return 0;
+    const int n = repeatedLength(cells);
+    return n < cellCount ? n : 0;
 }

@@ -12,19 +12,27 @@
 // window's commands both make their results here, so a report printed by the report mode and
 // the window's box cannot differ.
 
+// `block` is the length of the block the cells repeat (repeatedBlock), 0 for none: where the
+// stretch is longer, the comparison covers the block once and the report says so.
+
+// The length of the block the cells repeat where the program filled them by repeating a
+// shorter input (typed input, a file of fewer than 4001 symbols); 0 otherwise. Its copies
+// agree because the program made them so, not by chance.
+int repeatedBlock(const Tag& auswahl, const std::optional<FileSource>& source, const Cells& cells);
+
 // The run lengths and the change distances from their count (`RunStats`, as laufen and the
 // change scan leave it).
-ViewResult runsResult(const Cells& cells, int start, int breite, const RunStats& stats,
-                      bool chance);
+ViewResult runsResult(const Cells& cells, int start, int breite, const RunStats& stats, bool chance,
+                      int block);
 ViewResult changesResult(const Cells& cells, int start, int breite, const RunStats& stats,
-                         bool chance);
+                         bool chance, int block);
 // The text temperature; its comparison simulates, and keeps what it simulated in `cache`.
 ViewResult temperatureResult(const Cells& cells, int start, int breite, const RunStats& stats,
-                             bool chance, TemperatureChanceCache& cache);
+                             bool chance, TemperatureChanceCache& cache, int block);
 // The autocorrelation of the window of "Weite =" + 1 cells from "Start =".
-ViewResult autocorrelationResult(const Cells& cells, int start, int breite, bool chance);
+ViewResult autocorrelationResult(const Cells& cells, int start, int breite, bool chance, int block);
 // The pattern search of `muster` over the ring.
-ViewResult patternResult(const Cells& cells, const std::string& muster, bool chance);
+ViewResult patternResult(const Cells& cells, const std::string& muster, bool chance, int block);
 // The width view from its scan of `scanned`; the comparison counts the same symbols the curve
 // and the band describe: for a file the symbols the scan read, otherwise the cells from
 // "Start =".

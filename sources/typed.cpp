@@ -1,5 +1,7 @@
 #include "sources/typed.h"
 
+#include <vector>
+
 namespace {
 
 // Lays the emitted symbols into cells 0, 1, 2 ... The sequence has no cell beyond 4000:
@@ -74,6 +76,22 @@ int storeChars(std::string_view text, const CharCoding& coding, Cells& cells) {
         }
     }
     return fill.count();
+}
+
+int repeatedLength(const Cells& cells) {
+    // The longest start of the cells that is also their end (a border) leaves the shortest
+    // period: n less the border's length.
+    std::vector<int> border(cells.size(), 0);
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        int k = border[i - 1];
+        while (k > 0 && cells[i] != cells[static_cast<std::size_t>(k)])
+            k = border[static_cast<std::size_t>(k - 1)];
+        if (cells[i] == cells[static_cast<std::size_t>(k)]) ++k;
+        border[i] = k;
+    }
+    // A few cells at the end that happen to equal the first ones are no repetition.
+    constexpr int fewest = 64;
+    return border.back() >= fewest ? cellCount - border.back() : cellCount;
 }
 
 void extendPeriodically(Cells& cells, int period) {

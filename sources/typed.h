@@ -49,3 +49,8 @@ int storeChars(std::string_view text, const CharCoding& coding, Cells& cells);
 
 // Repeats cells 0 .. period - 1 without gap up to cell 4000. A period of 0 copies nothing.
 void extendPeriodically(Cells& cells, int period);
+
+// The shortest block that cells 0 .. 4000 repeat without gap, as extendPeriodically lays it
+// (an input "0101" repeats a block of 2); cellCount when they repeat none, or when the copy
+// is shorter than 64 cells.
+int repeatedLength(const Cells& cells);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <map>
 #include <utility>
 
 AutoChance autoChance(const Cells& cells, int start, int breite,
@@ -144,19 +145,35 @@ AutoChance autoChance(const Cells& cells, int start, int breite,
         return c;
     }
     smallest = lagP(smallestAt, 1);
-    std::vector<double> pairs;
-    int singles = 0;
+    c.largest = tailToZ(smallest);
+    if (smallest >= 1) {
+        c.p = 1;
+        return c;
+    }
+    // p is the chance that some lag gives a p as small as the smallest seen. Each lag's own
+    // chance of that is exact: a count of few ones reaches only some p-values, and a lag that
+    // cannot reach the smallest seen adds nothing. Lags with the same shifted ones share it.
+    std::map<int, double> reachOf;
+    auto reach = [&](std::size_t k) {
+        const auto [it, fresh] = reachOf.try_emplace(shiftedOnes[k], 0.0);
+        if (fresh) it->second = hypergeometricReach(smallest, n, ones, shiftedOnes[k]);
+        return it->second;
+    };
+    std::vector<double> singles;
+    std::vector<PairReach> pairs;
     for (int d = 1; d <= breite - half; ++d) {
         const auto plus = static_cast<std::size_t>(half + d);
         const auto minus = static_cast<std::size_t>(half - d);
         const bool both = d <= half && tested[plus] && tested[minus];
-        if (both)
-            pairs.push_back(std::clamp(mirrored[static_cast<std::size_t>(d)], 0.0, 1.0));
-        else
-            singles += tested[plus] + (d <= half ? tested[minus] : 0);
+        if (both) {
+            pairs.push_back({reach(plus), reach(minus),
+                             std::clamp(mirrored[static_cast<std::size_t>(d)], 0.0, 1.0)});
+            continue;
+        }
+        if (tested[plus]) singles.push_back(reach(plus));
+        if (d <= half && tested[minus]) singles.push_back(reach(minus));
     }
-    c.largest = tailToZ(smallest);
-    c.p = smallest >= 1 ? 1 : largestDeviationP(c.largest, singles, pairs);
+    c.p = anyReachesP(singles, pairs);
     return c;
 }
 

@@ -18,7 +18,9 @@ struct AutoChance {
     std::vector<double> z;
     // The smallest p of a single lag, as the |z| of a normal with the same p.
     double largest = 0;
-    double p = 1; // for `largest`, corrected for the number of lags
+    // The chance that some lag gives a p as small: each lag by what its own whole count can
+    // reach, a lag and its mirror as the correlated pair they are.
+    double p = 1;
     Silence silence = Silence::none;
 };
 AutoChance autoChance(const Cells& cells, int start, int breite,

@@ -17,24 +17,23 @@ struct Overlap {
 };
 
 // Every distance 1 .. 3999 at which two positions share a cell, with their overlaps.
-std::vector<Overlap> overlapsOf(const std::vector<int>& one, const std::vector<int>& zero) {
+std::vector<Overlap> overlapsOf(const std::vector<int>& one, const std::vector<int>& zero,
+                                int ring) {
     const std::size_t fixed = one.size() + zero.size();
-    if (fixed * fixed > 4 * static_cast<std::size_t>(ringLength)) {
+    if (fixed * fixed > 4 * static_cast<std::size_t>(ring)) {
         // Many fixed characters: count into every distance at once.
-        std::vector<Overlap> all(ringLength);
+        std::vector<Overlap> all(ring);
         auto add = [&](const std::vector<int>& a, const std::vector<int>& b, int Overlap::*field) {
             for (int x : a)
                 for (int y : b)
-                    ++(all[static_cast<std::size_t>(((x - y) % ringLength + ringLength) %
-                                                    ringLength)].*
-                       field);
+                    ++(all[static_cast<std::size_t>(((x - y) % ring + ring) % ring)].*field);
         };
         add(one, one, &Overlap::oneOne);
         add(zero, zero, &Overlap::zeroZero);
         add(one, zero, &Overlap::oneZero);
         add(zero, one, &Overlap::zeroOne);
         std::vector<Overlap> list;
-        for (int d = 1; d < ringLength; ++d) {
+        for (int d = 1; d < ring; ++d) {
             Overlap o = all[static_cast<std::size_t>(d)];
             if (o.oneOne + o.zeroZero + o.oneZero + o.zeroOne == 0) continue;
             o.d = d;
@@ -49,7 +48,7 @@ std::vector<Overlap> overlapsOf(const std::vector<int>& one, const std::vector<i
     auto add = [&](const std::vector<int>& a, const std::vector<int>& b, int which) {
         for (int x : a)
             for (int y : b) {
-                const int d = ((x - y) % ringLength + ringLength) % ringLength;
+                const int d = ((x - y) % ring + ring) % ring;
                 if (d != 0) apart.emplace_back(d, which);
             }
     };
@@ -74,12 +73,12 @@ struct CountMoments {
 // Full agreement at the 4000 positions: `one` the offsets that must hold a one, `zero` those
 // that must hold a zero; the variance is taken for a ring with its share of ones fixed.
 CountMoments fullMatches(std::size_t oneCount, std::size_t zeroCount,
-                         const std::vector<Overlap>* overlaps, double p) {
+                         const std::vector<Overlap>* overlaps, double p, int ring) {
     const double q = 1 - p;
     const auto a = static_cast<double>(oneCount), b = static_cast<double>(zeroCount);
     const double match = std::pow(p, a) * std::pow(q, b);
     CountMoments m;
-    m.mean = ringLength * match;
+    m.mean = ring * match;
     if (match <= 0) return m;
     if (!overlaps) {
         // Too rare to be met twice: the count is as good as a Poisson count.
@@ -96,11 +95,11 @@ CountMoments fullMatches(std::size_t oneCount, std::size_t zeroCount,
             both = std::pow(p, 2 * a - o.oneOne) * std::pow(q, 2 * b - o.zeroZero);
         sum += both - match * match;
     }
-    m.variance = ringLength * sum;
+    m.variance = ring * sum;
     // The share of ones is the ring's own: take out what the count follows of it.
     if (p > 0 && q > 0) {
-        const double cov = ringLength * match * (a * q - b * p);
-        m.variance -= cov * cov / (ringLength * p * q);
+        const double cov = ring * match * (a * q - b * p);
+        m.variance -= cov * cov / (ring * p * q);
     }
     m.variance = std::max(0.0, m.variance);
     return m;
@@ -109,23 +108,24 @@ CountMoments fullMatches(std::size_t oneCount, std::size_t zeroCount,
 } // namespace
 
 PatternChance patternChance(const Cells& cells, const PatternWant& want,
-                            const PatternCounts& counts) {
+                            const PatternCounts& counts, int ring) {
+    ring = std::clamp(ring, 1, ringLength);
     PatternChance c;
     if (want.fixedCount == 0) {
         c.silence = Silence::noFixed;
         return c;
     }
-    const int ones = countOnes(cells.data() + 1, ringLength); // the ring: cells 1 .. 4000
-    const double p = static_cast<double>(ones) / ringLength;
+    const int ones = countOnes(cells.data() + 1, ring); // the ring: cells 1 .. ring
+    const double p = static_cast<double>(ones) / ring;
     const double q = 1 - p;
 
-    // What each place on the ring must hold for a full agreement: characters 4000 apart lie on
-    // the same cell, so a pattern longer than the ring may want both on one cell.
+    // What each place on the ring must hold for a full agreement: characters a ring apart lie
+    // on the same cell, so a pattern longer than the ring may want both on one cell.
     std::vector<int> one, zero;
     bool torn = false;
     std::map<int, int> byWeight; // score weight of a cell -> cells
     const std::size_t length = want.want.size() - 1;
-    if (length <= static_cast<std::size_t>(ringLength)) {
+    if (length <= static_cast<std::size_t>(ring)) {
         // Every character on a cell of its own.
         for (std::size_t k = 1; k <= length; ++k) {
             if (want.want[k] == codeOne) one.push_back(static_cast<int>(k - 1));
@@ -134,13 +134,13 @@ PatternChance patternChance(const Cells& cells, const PatternWant& want,
         if (!one.empty()) byWeight[1] = static_cast<int>(one.size());
         if (!zero.empty()) byWeight[-1] = static_cast<int>(zero.size());
     } else {
-        std::vector<int> wantOne(ringLength, 0), wantZero(ringLength, 0);
+        std::vector<int> wantOne(ring, 0), wantZero(ring, 0);
         for (std::size_t k = 1; k <= length; ++k) {
-            const auto o = (k - 1) % ringLength;
+            const auto o = (k - 1) % ring;
             if (want.want[k] == codeOne) ++wantOne[o];
             if (want.want[k] == codeZero) ++wantZero[o];
         }
-        for (int o = 0; o < ringLength; ++o) {
+        for (int o = 0; o < ring; ++o) {
             const auto k = static_cast<std::size_t>(o);
             if (wantOne[k] > 0) one.push_back(o);
             if (wantZero[k] > 0) zero.push_back(o);
@@ -174,7 +174,7 @@ PatternChance patternChance(const Cells& cells, const PatternWant& want,
         last = std::min(2 * n, last + step * (2 * hi - m));
         dist = std::move(next);
     }
-    c.zero = ringLength * dist[static_cast<std::size_t>(n)];
+    c.zero = ring * dist[static_cast<std::size_t>(n)];
 
     if (!torn) {
         // How positions overlap matters only for a pattern that can be met more than once.
@@ -182,13 +182,13 @@ PatternChance patternChance(const Cells& cells, const PatternWant& want,
         const double likelier =
             std::max(std::pow(p, a) * std::pow(q, b), std::pow(q, a) * std::pow(p, b));
         std::vector<Overlap> overlaps;
-        const bool often = ringLength * likelier >= 1e-6;
-        if (often) overlaps = overlapsOf(one, zero);
+        const bool often = ring * likelier >= 1e-6;
+        if (often) overlaps = overlapsOf(one, zero, ring);
         // The inverse pattern wants a zero where the pattern wants a one.
         const CountMoments full =
-            fullMatches(one.size(), zero.size(), often ? &overlaps : nullptr, p);
+            fullMatches(one.size(), zero.size(), often ? &overlaps : nullptr, p, ring);
         const CountMoments inverse =
-            fullMatches(one.size(), zero.size(), often ? &overlaps : nullptr, q);
+            fullMatches(one.size(), zero.size(), often ? &overlaps : nullptr, q, ring);
         c.full = full.mean;
         c.inverse = inverse.mean;
         // One cell wanted: its full agreements are the ones (or zeros) of the ring, which its
@@ -197,11 +197,15 @@ PatternChance patternChance(const Cells& cells, const PatternWant& want,
             c.silence = Silence::oneFixed;
             return c;
         }
-        // A count of many overlapping positions can be a steady part and a few rare
-        // coincidences, added or taken away: tails safe against skewness either way.
-        const double pFull = skewSafeP(counts.fullCount, full.mean, full.variance);
-        const double pInverse = skewSafeP(counts.inverseCount, inverse.mean, inverse.variance);
-        c.p = smallestOfP(std::min(pFull, pInverse), 2);
+        // Each count as the law of its mean and variance; p is the chance that either count
+        // gives a p as small as the smaller seen. A rare pattern's count reaches only a few
+        // p-values, and a correction by the level alone would end far on the safe side.
+        const CountLaw fullLaw(full.mean, full.variance, ring);
+        const CountLaw inverseLaw(inverse.mean, inverse.variance, ring);
+        const double smaller = std::min(fullLaw.twoSidedP(counts.fullCount),
+                                        inverseLaw.twoSidedP(counts.inverseCount));
+        const double reach[] = {fullLaw.reach(smaller), inverseLaw.reach(smaller)};
+        c.p = smaller >= 1 ? 1 : anyReachesP(reach);
     } else {
         c.silence = Silence::torn;
     }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -192,6 +193,33 @@ double largestDeviationP(double t, int singles, std::span<const double> pairCorr
     return std::clamp(-std::expm1(none), 0.0, 1.0);
 }
 
+double anyReachesP(std::span<const double> singles, std::span<const PairReach> pairs) {
+    static constexpr double almostOne = 1 - 1e-16;
+    // ln(1 - e), by its series where e is small, as it is for most tests.
+    auto logNot = [](double e) {
+        e = std::clamp(e, 0.0, almostOne);
+        return e < 0.01 ? -e * (1 + e * (0.5 + e * (1.0 / 3 + e * (0.25 + e * 0.2))))
+                        : std::log1p(-e);
+    };
+    double none = 0;
+    for (double a : singles) none += logNot(a);
+    // A pair reaches at least as often as its likelier test; the bivariate normal at the level
+    // of their mean gives the rest. Pairs of a family mostly share a few levels.
+    std::vector<std::pair<double, Corners>> corners; // by the pair's mean chance
+    for (const PairReach& r : pairs) {
+        const double mean = (r.a + r.b) / 2;
+        if (mean <= 0) continue;
+        auto it = std::find_if(corners.begin(), corners.end(),
+                               [mean](const auto& c) { return c.first == mean; });
+        if (it == corners.end()) {
+            corners.emplace_back(mean, Corners(tailToZ(std::min(mean, 1.0))));
+            it = corners.end() - 1;
+        }
+        none += logNot(std::max(it->second.eitherBeyond(r.rho), std::max(r.a, r.b)));
+    }
+    return std::clamp(-std::expm1(none), 0.0, 1.0);
+}
+
 double smallestOfP(double pMin, int m) {
     if (m <= 1) return std::clamp(pMin, 0.0, 1.0);
     return std::clamp(-std::expm1(m * std::log1p(-std::min(pMin, 1.0 - 1e-16))), 0.0, 1.0);
@@ -334,6 +362,45 @@ Tails hypergeometricTails(int x, int population, int marked, int draws, double e
     return t;
 }
 
+double hypergeometricReach(double s, int population, int marked, int draws) {
+    const int lo = std::max(0, draws - (population - marked));
+    const int hi = std::min(marked, draws);
+    if (hi <= lo || s <= 0) return 0;
+    if (s >= 1) return 1;
+    // The chances of every outcome, outward from the likeliest by the ratio of neighbours.
+    const double M = marked, D = draws, R = population - marked;
+    const int mode =
+        std::clamp(static_cast<int>(std::floor((D + 1) * (M + 1) / (population + 2.0))), lo, hi);
+    std::vector<double> pmf(static_cast<std::size_t>(hi - lo + 1), 0);
+    const double logAtMode =
+        logFactorial(marked) - logFactorial(mode) - logFactorial(marked - mode) +
+        logFactorial(population - marked) - logFactorial(draws - mode) -
+        logFactorial(population - marked - draws + mode) - logFactorial(population) +
+        logFactorial(draws) + logFactorial(population - draws);
+    auto at = [&](int k) -> double& { return pmf[static_cast<std::size_t>(k - lo)]; };
+    at(mode) = std::exp(logAtMode);
+    for (int k = mode; k < hi; ++k)
+        at(k + 1) = at(k) * (M - k) * (D - k) / ((k + 1.0) * (R - D + k + 1));
+    for (int k = mode; k > lo; --k)
+        at(k - 1) = at(k) * k * (R - D + k) / ((M - k + 1.0) * (D - k + 1));
+    // An outcome whose own p equals s counts in; the p seen was summed along another path.
+    const double level = s / 2 * (1 + 1e-9);
+    double reach = 0, tail = 0;
+    for (int k = lo; k <= hi; ++k) {
+        tail += at(k);
+        if (tail > level) break;
+        reach = tail;
+    }
+    double upper = 0;
+    tail = 0;
+    for (int k = hi; k >= lo; --k) {
+        tail += at(k);
+        if (tail > level) break;
+        upper = tail;
+    }
+    return std::min(1.0, reach + upper);
+}
+
 Tails runCountTails(int runs, int ones, int zeros) {
     Tails t;
     if (ones <= 0 || zeros <= 0) {
@@ -372,6 +439,71 @@ double poissonAtLeast(double k, double lambda) {
     if (k <= 0) return 1;
     if (lambda <= 0) return 0;
     return lowerGamma(k, lambda);
+}
+
+CountLaw::CountLaw(double mean, double variance, int most) {
+    mean = std::clamp(mean, 0.0, static_cast<double>(most));
+    const double sd = std::sqrt(std::max(variance, 0.0));
+    const int lo = std::max(0, static_cast<int>(mean - 40 * sd - 50));
+    const int hi = std::min(most, static_cast<int>(mean + 40 * sd + 50));
+    first_ = lo;
+    std::vector<double> pmf(static_cast<std::size_t>(hi - lo + 1), 0);
+    auto fill = [&](auto logPmf) {
+        for (int k = lo; k <= hi; ++k) pmf[static_cast<std::size_t>(k - lo)] = std::exp(logPmf(k));
+    };
+    if (mean <= 0 || variance <= 1e-12) {
+        pmf[static_cast<std::size_t>(std::lround(mean) - lo)] = 1;
+    } else if (variance > mean * (1 + 1e-6)) {
+        const double q = mean / variance, r = mean * q / (1 - q);
+        fill([&](int k) {
+            return std::lgamma(r + k) - std::lgamma(r) - std::lgamma(k + 1.0) + r * std::log(q) +
+                   k * std::log1p(-q);
+        });
+    } else if (variance < mean * (1 - 1e-6)) {
+        // n tries of chance mean / n, n the whole number nearest to mean^2 / (mean - variance).
+        const int n = std::clamp(static_cast<int>(std::lround(mean * mean / (mean - variance))),
+                                 std::max(1, static_cast<int>(std::ceil(mean))), most);
+        const double r = mean / n;
+        fill([&](int k) {
+            if (k > n) return -1e300;
+            return std::lgamma(n + 1.0) - std::lgamma(k + 1.0) - std::lgamma(n - k + 1.0) +
+                   k * std::log(r) + (n - k) * std::log1p(-std::min(r, 1 - 1e-16));
+        });
+    } else {
+        fill([&](int k) { return -mean + k * std::log(mean) - std::lgamma(k + 1.0); });
+    }
+    // What lies outside lo .. hi is far below what a double keeps next to 1.
+    double total = 0;
+    for (double v : pmf) total += v;
+    below_.assign(pmf.size(), 0);
+    above_.assign(pmf.size(), 0);
+    double sum = 0;
+    for (std::size_t i = 0; i < pmf.size(); ++i) below_[i] = sum += pmf[i] / total;
+    sum = 0;
+    for (std::size_t i = pmf.size(); i-- > 0;) above_[i] = sum += pmf[i] / total;
+}
+
+double CountLaw::twoSidedP(int x) const {
+    const int i = x - first_;
+    if (i < 0 || i >= static_cast<int>(below_.size())) return 0;
+    const auto k = static_cast<std::size_t>(i);
+    return std::clamp(2 * std::min(below_[k], above_[k]), 0.0, 1.0);
+}
+
+double CountLaw::reach(double s) const {
+    // An outcome whose own p equals s counts in.
+    const double level = s / 2 * (1 + 1e-9);
+    double reach = 0;
+    for (double b : below_) {
+        if (b > level) break;
+        reach = b;
+    }
+    double upper = 0;
+    for (std::size_t i = above_.size(); i-- > 0;) {
+        if (above_[i] > level) break;
+        upper = above_[i];
+    }
+    return std::min(1.0, reach + upper);
 }
 
 double skewSafeP(double observed, double mean, double variance) {

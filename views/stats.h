@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 // What every comparison with chance shares: the stretch's share of ones, the tails of the
 // usual distributions, the corrections for many tests and the report's line of p. The chance
@@ -24,6 +25,17 @@ double chiSquareTail(double x, int df);
 // Every z is standard normal under chance. Without pairs this is the correction of the
 // smallest two-sided p of m independent tests, 1 - (1 - p)^m.
 double largestDeviationP(double t, int singles, std::span<const double> pairCorrelations = {});
+
+// Chance that at least one test of a family reaches its own level, from each test's chance of
+// reaching it: single tests independent of each other and of the pairs, and pairs of tests
+// correlated as given (a lag and its mirror). Where tests of whole counts cannot reach the
+// level exactly, their own chances are what counts, not the level: a correction by the level
+// alone would count every test as if it could reach it and end far on the safe side.
+struct PairReach {
+    double a = 0, b = 0; // each test's chance of reaching its level
+    double rho = 0;      // the correlation of the two
+};
+double anyReachesP(std::span<const double> singles, std::span<const PairReach> pairs = {});
 
 // The smallest of m independent p-values, corrected for m.
 double smallestOfP(double pMin, int m);
@@ -89,6 +101,10 @@ double logFactorial(int n);
 // `enough` the sum stops there (the other tail is then 1 less it, plus P(X = x)).
 Tails hypergeometricTails(int x, int population, int marked, int draws, double enough = 1);
 
+// Chance that a hypergeometric count (as above) has a two-sided p (twice the smaller tail) of at
+// most s: the mass of the outcomes that would give such a p.
+double hypergeometricReach(double s, int population, int marked, int draws);
+
 // The number of runs of `ones` ones and `zeros` zeros arranged at random: exact tails at
 // `runs`.
 Tails runCountTails(int runs, int ones, int zeros);
@@ -101,6 +117,23 @@ double poissonAtLeast(double k, double lambda);
 // and a Poisson of the count's variance shifted to its mean, rising (upper tail) or falling
 // (lower tail), or a negative binomial where the count scatters more than a Poisson.
 double skewSafeP(double observed, double mean, double variance);
+
+// A whole-number count 0 .. most of which only the mean and the variance are known, taken as
+// the law of that mean and variance in its family: a Poisson where the two are equal, a
+// negative binomial where the count scatters more (coincidences that come in clumps), a
+// binomial where less. Its p is twice the smaller tail; `reach` is the chance of a p of at
+// most s, which for a count of few events lies well below s.
+class CountLaw {
+  public:
+    CountLaw(double mean, double variance, int most);
+    double twoSidedP(int x) const;
+    double reach(double s) const;
+
+  private:
+    int first_ = 0;
+    std::vector<double> below_; // P(X <= first_ + i)
+    std::vector<double> above_; // P(X >= first_ + i)
+};
 
 // The chance of j successes in m tries with chance r each.
 double binomialPmf(int m, int j, double r);

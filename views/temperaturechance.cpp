@@ -145,28 +145,58 @@ int temperatureSimulations(int cells) {
     return 100 * hundreds - 1;
 }
 
-const TemperatureChance* TemperatureChanceCache::find(int cells, int ones) const {
-    const auto it = kept_.find({cells, ones});
+const TemperatureChance* TemperatureChanceCache::find(int cells, int ones,
+                                                      std::uint64_t seed) const {
+    const auto it = kept_.find({cells, ones, seed});
     return it == kept_.end() ? nullptr : &it->second;
 }
 
-void TemperatureChanceCache::keep(int cells, int ones, TemperatureChance c) {
+void TemperatureChanceCache::keep(int cells, int ones, std::uint64_t seed, TemperatureChance c) {
     // At most about 16 MB of simulated temperatures.
     if (temperatures_ + c.simulated.size() > 4'000'000) {
         kept_.clear();
         temperatures_ = 0;
     }
     temperatures_ += c.simulated.size();
-    kept_[{cells, ones}] = std::move(c);
+    kept_[{cells, ones, seed}] = std::move(c);
 }
 
-TemperatureChance temperatureChance(Share share, TemperatureChanceCache& cache) {
+std::uint64_t stretchSeed(const Cells& cells, int start, int breite) {
+    breite = std::min(breite, lastCell);
+    std::uint64_t h = 0x5EEDC0DEULL;
+    std::uint64_t word = 0;
+    int filled = 0;
+    auto mix = [&h](std::uint64_t w) {
+        h ^= w + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+        h = (h ^ (h >> 31)) * 0xBF58476D1CE4E5B9ULL;
+    };
+    for (int k = std::max(start, 0); k <= breite; ++k) {
+        word = word << 1 | (cells[static_cast<std::size_t>(k)] == codeOne);
+        if (++filled == 64) {
+            mix(word);
+            word = 0;
+            filled = 0;
+        }
+    }
+    mix(word);
+    mix(static_cast<std::uint64_t>(filled));
+    return h | 1; // never 0, the seed of a share alone
+}
+
+TemperatureChance temperatureChance(const Cells& cells, int start, int breite,
+                                    TemperatureChanceCache& cache) {
+    return temperatureChance(stretchShare(cells, start, breite), cache,
+                             stretchSeed(cells, start, breite));
+}
+
+TemperatureChance temperatureChance(Share share, TemperatureChanceCache& cache,
+                                    std::uint64_t seed) {
     const int cells = share.cells, ones = share.ones;
-    if (const TemperatureChance* kept = cache.find(cells, ones)) return *kept;
+    if (const TemperatureChance* kept = cache.find(cells, ones, seed)) return *kept;
     TemperatureChance c;
     if (cells >= 2 && ones > 0 && ones < cells) {
         Stream g((static_cast<std::uint64_t>(cells) << 32) ^ static_cast<std::uint64_t>(ones) ^
-                 0x5A75FA11ULL);
+                 0x5A75FA11ULL ^ seed);
         std::vector<std::uint64_t> bits;
         std::vector<int> sorted;
         RunCounts count{};
@@ -193,7 +223,7 @@ TemperatureChance temperatureChance(Share share, TemperatureChanceCache& cache) 
         const double p = static_cast<double>(ones) / cells;
         c.normalTails = cells * p * (1 - p) >= 50;
     }
-    cache.keep(cells, ones, c);
+    cache.keep(cells, ones, seed, c);
     return c;
 }
 

@@ -5,6 +5,7 @@
 #include "core/cells.h"
 
 #include <array>
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -24,15 +25,20 @@ struct TemperatureChance {
     bool normalTails = false;
 };
 
-// Simulations already made, by stretch length and number of ones, so a view that is redrawn
-// (or a scroll bar moved back) costs nothing; a full cache starts afresh.
+// Simulations already made, by stretch length, number of ones and seed, so a view that is
+// redrawn (or a scroll bar moved back) costs nothing; a full cache starts afresh.
 class TemperatureChanceCache {
   public:
-    const TemperatureChance* find(int cells, int ones) const;
-    void keep(int cells, int ones, TemperatureChance c);
+    const TemperatureChance* find(int cells, int ones, std::uint64_t seed = 0) const;
+    void keep(int cells, int ones, std::uint64_t seed, TemperatureChance c);
 
   private:
-    std::map<std::pair<int, int>, TemperatureChance> kept_;
+    struct Key {
+        int cells = 0, ones = 0;
+        std::uint64_t seed = 0;
+        auto operator<=>(const Key&) const = default;
+    };
+    std::map<Key, TemperatureChance> kept_;
     std::size_t temperatures_ = 0;
 };
 
@@ -50,9 +56,21 @@ void closedRuns(const std::vector<std::uint64_t>& bits, int cells, RunCounts& co
 int temperatureSimulations(int cells);
 
 // Simulates random stretches with the share's number of ones, each counted and ranked as the
-// view does, from a generator seeded by the two numbers: the same stretch always gives the
-// same figures.
-TemperatureChance temperatureChance(Share share, TemperatureChanceCache& cache);
+// view does, from a generator seeded by the two numbers and `seed`: the same three always
+// give the same figures.
+TemperatureChance temperatureChance(Share share, TemperatureChanceCache& cache,
+                                    std::uint64_t seed = 0);
+
+// A seed drawn from the cells start .. breite themselves (breite held at 4000). A rank among
+// simulations made once for every stretch of a length and count of ones would carry the same
+// Monte Carlo error for every such stretch, too many rejections at some counts and too few at
+// others; simulations seeded by the stretch are fresh for each stretch, so p is exact at
+// every count of ones, and the same stretch still gives the same p.
+std::uint64_t stretchSeed(const Cells& cells, int start, int breite);
+
+// The comparison's simulations for the stretch start .. breite: its share, seeded by itself.
+TemperatureChance temperatureChance(const Cells& cells, int start, int breite,
+                                    TemperatureChanceCache& cache);
 
 // Two-sided, from the temperature's rank among the N simulated ones: twice (k + 1) / (N + 1)
 // for the k simulated ones at least as far out on its side (equal ones count as further

@@ -1,81 +1,36 @@
-#include "support/sequences.h"
-#include "views/autocorrelation.h"
-#include "views/chance.h"
-#include "views/pattern.h"
-#include "views/runs.h"
-#include "views/temperature.h"
-#include "views/widths.h"
+#include "support/calibration.h"
 
 #include <QtTest>
 
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <random>
 #include <string>
+#include <vector>
 
 // The comparison with chance on random sequences: in every view, at every share of ones and
 // on short and long stretches, p falls below .05, .01 and .0001 no more often than it should.
 // A rate may exceed its nominal value by a fifth (conservative tests fall short of it) plus
 // three standard errors of the simulation. The normal run checks a few hundred sequences per
-// case; with STRUKTON_CALIBRATION=full (the test labelled slow) two thousand.
+// case at four shares; with STRUKTON_CALIBRATION=full (the test labelled slow) two thousand
+// at every share from .01 to .98. The same holds
+// at a fixed count of ones: drawing at a share averages over counts and could hide a count
+// whose p is wrong.
 
-using fixture::randomCells;
+using calibration::Case;
+using calibration::Draw;
+using calibration::Rates;
 
 namespace {
 
-struct Case {
-    std::string view;
-    int start = 0;
-    int breite = 0; // last cell of the run views, window width of the autocorrelation
-    std::string muster;
-};
-
-using PFor = std::function<ChanceP(const Cells&)>;
-
-PFor chanceOf(const Case& k, TemperatureChanceCache& cache) {
-    const int start = k.start, breite = k.breite;
-    if (k.view == "lauf")
-        return [=](const Cells& c) {
-            return runsChanceP(countRuns(c, start, breite, 0, 0).runTable,
-                               stretchShare(c, start, breite));
-        };
-    if (k.view == "wech")
-        return [=](const Cells& c) {
-            return changesChanceP(scanChanges(c, start, breite, 0, 0).runTable,
-                                  stretchShare(c, start, breite));
-        };
-    if (k.view == "temp")
-        return [=, &cache](const Cells& c) {
-            const RunStats r = countRuns(c, start, breite, 0, 0);
-            return temperatureChanceP(textTemperature(r.runTable, r.maxLength),
-                                      temperatureChance(stretchShare(c, start, breite), cache));
-        };
-    if (k.view == "auto")
-        return [=](const Cells& c) {
-            const AutoChance a = autoChance(c, start, breite, autoCounts(c, start, breite));
-            return ChanceP{a.p, a.silence};
-        };
-    if (k.view == "brei")
-        return [=](const Cells& c) {
-            const WidthChance w = widthChance(c, start);
-            return ChanceP{w.p, w.silence};
-        };
-    const PatternWant want = patternWant(k.muster);
-    return [want](const Cells& c) {
-        const PatternChance m =
-            patternChance(c, want, patternCounts(patternScores(c, want), want.fixedCount));
-        return ChanceP{m.p, m.silence};
-    };
-}
-
-// At most this many of `n` draws below `level` for a valid p.
-int allowed(int n, double level) {
+// At most this many of `n` draws below `level` for a valid p, its nominal rate widened by
+// `slack`.
+int allowed(int n, double level, double slack = 1.2) {
     const double mean = n * level;
-    if (level >= 0.01) return static_cast<int>(1.2 * mean + 3 * std::sqrt(mean * (1 - level)));
-    // Too rare for a normal: the count a Poisson of 1.2 times the mean exceeds with chance
+    if (level >= 0.01) return static_cast<int>(slack * mean + 3 * std::sqrt(mean * (1 - level)));
+    // Too rare for a normal: the count a Poisson of `slack` times the mean exceeds with chance
     // below 1e-4.
-    const double lambda = 1.2 * mean;
+    const double lambda = slack * mean;
     double term = std::exp(-lambda), atMost = term;
     int k = 0;
     while (1 - atMost >= 1e-4) {
@@ -137,7 +92,9 @@ class CalibrationTest : public QObject {
         };
         for (const Row& r : rows) {
             if (!all && !r.fast) continue;
-            for (double share : {0.02, 0.1, 0.5, 0.9})
+            for (double share :
+                 all ? std::vector<double>{0.01, 0.02, 0.05, 0.1, 0.25, 0.5, 0.75, 0.9, 0.95, 0.98}
+                     : std::vector<double>{0.02, 0.1, 0.5, 0.9})
                 QTest::newRow(qPrintable(QString("%1, %2 %").arg(r.name).arg(share * 100)))
                     << r.k.view << r.k.start << r.k.breite << r.k.muster << share << n;
         }
@@ -149,32 +106,77 @@ class CalibrationTest : public QObject {
         QFETCH(std::string, muster);
         QFETCH(double, share);
         QFETCH(int, sequences);
-        TemperatureChanceCache cache;
-        const PFor p = chanceOf({view, start, breite, muster}, cache);
-        std::mt19937_64 gen(std::hash<std::string>{}(view + muster) ^
-                            static_cast<std::uint64_t>(start * 7919 + breite * 31 + share * 1000));
-        int below05 = 0, below01 = 0, below0001 = 0, silent = 0;
-        for (int s = 0; s < sequences; ++s) {
-            const ChanceP c = p(randomCells(gen, share));
-            if (c.silence != Silence::none) {
-                ++silent;
-                continue;
-            }
-            QVERIFY(c.p >= 0 && c.p <= 1);
-            below05 += c.p < 0.05;
-            below01 += c.p < 0.01;
-            below0001 += c.p < 0.0001;
-        }
+        const std::uint64_t seed =
+            std::hash<std::string>{}(view + muster) ^
+            static_cast<std::uint64_t>(start * 7919 + breite * 31 + share * 1000);
+        check(calibration::rates({view, start, breite, muster}, Draw{share}, sequences, seed));
+    }
+
+    // A fixed count of ones among the cells the view counts: 400 and 680 of 4001, 3 and 15 of
+    // 61 (the counts where simulations made once per count went wrong), and in the slow run
+    // the autocorrelation and the pattern search at a few counts.
+    void fixedCount_data() {
+        QTest::addColumn<std::string>("view");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<std::string>("muster");
+        QTest::addColumn<int>("ones");
+        QTest::addColumn<int>("sequences");
+        const bool all = full();
+        const int n = 2000;
+        struct Row {
+            const char* name;
+            Case k;
+            int ones;
+            bool fast;
+        };
+        const Row rows[] = {
+            {"Texttemperatur 0..4000, 400 ones", {"temp", 0, 4000, ""}, 400, true},
+            {"Texttemperatur 0..4000, 680 ones", {"temp", 0, 4000, ""}, 680, true},
+            {"Texttemperatur 0..4000, 600 ones", {"temp", 0, 4000, ""}, 600, false},
+            {"Texttemperatur 100..160, 3 ones", {"temp", 100, 160, ""}, 3, true},
+            {"Texttemperatur 100..160, 15 ones", {"temp", 100, 160, ""}, 15, true},
+            {"Lauflänge 0..4000, 400 ones", {"lauf", 0, 4000, ""}, 400, true},
+            {"Lauflänge 100..160, 15 ones", {"lauf", 100, 160, ""}, 15, true},
+            {"Wechselabstand 0..4000, 680 ones", {"wech", 0, 4000, ""}, 680, false},
+            {"Wechselabstand 100..160, 15 ones", {"wech", 100, 160, ""}, 15, false},
+            {"Autokorrelation Weite 4000, 200 ones", {"auto", 0, 4000, ""}, 200, false},
+            {"Autokorrelation Weite 4000, 2000 ones", {"auto", 0, 4000, ""}, 2000, false},
+            {"Autokorrelation 1000 Weite 200, 40 of 401", {"auto", 1000, 200, ""}, 40, false},
+            {"Muster 10110100101, 2000 ones", {"must", 0, 0, "10110100101"}, 2000, false},
+            {"Muster 1*0*1, 400 ones", {"must", 0, 0, "1*0*1"}, 400, false},
+        };
+        for (const Row& r : rows)
+            if (all || r.fast)
+                QTest::newRow(r.name)
+                    << r.k.view << r.k.start << r.k.breite << r.k.muster << r.ones << n;
+    }
+    void fixedCount() {
+        QFETCH(std::string, view);
+        QFETCH(int, start);
+        QFETCH(int, breite);
+        QFETCH(std::string, muster);
+        QFETCH(int, ones);
+        QFETCH(int, sequences);
+        const std::uint64_t seed = std::hash<std::string>{}(view + muster) ^
+                                   static_cast<std::uint64_t>(ones * 104729 + start * 31 + breite);
+        // Here the rate itself must hold, with nothing but the simulation's own error to spare.
+        check(calibration::rates({view, start, breite, muster}, Draw{0, ones}, sequences, seed), 1);
+    }
+
+  private:
+    static void check(const Rates& r, double slack = 1.2) {
+        const int n = r.sequences;
         const QString seen = QString("%1, %2, %3 of %4 below .05, .01, .0001 (%5 silent)")
-                                 .arg(below05)
-                                 .arg(below01)
-                                 .arg(below0001)
-                                 .arg(sequences)
-                                 .arg(silent);
+                                 .arg(r.below05)
+                                 .arg(r.below01)
+                                 .arg(r.below0001)
+                                 .arg(n)
+                                 .arg(r.silent);
         qDebug("%s", qPrintable(seen));
-        QVERIFY2(below05 <= allowed(sequences, 0.05), qPrintable(seen));
-        QVERIFY2(below01 <= allowed(sequences, 0.01), qPrintable(seen));
-        QVERIFY2(below0001 <= allowed(sequences, 0.0001), qPrintable(seen));
+        QVERIFY2(r.below05 <= allowed(n, 0.05, slack), qPrintable(seen));
+        QVERIFY2(r.below01 <= allowed(n, 0.01, slack), qPrintable(seen));
+        QVERIFY2(r.below0001 <= allowed(n, 0.0001, slack), qPrintable(seen));
     }
 };
 

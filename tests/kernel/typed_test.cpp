@@ -8,7 +8,40 @@ class TypedTest : public QObject {
   private slots:
     void patternGrammar_data();
     void patternGrammar();
+    void repeatedBlock_data();
+    void repeatedBlock();
 };
+
+// Typed bits laid out and repeated as the input does: the shortest block the cells repeat.
+void TypedTest::repeatedBlock_data() {
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<int>("block");
+    QTest::newRow("0101 repeats 01") << QByteArray("0101") << 2;
+    QTest::newRow("one symbol") << QByteArray("1") << 1;
+    QTest::newRow("110 ends where it began") << QByteArray("110") << 3;
+    QByteArray bits;
+    std::uint32_t x = 12345;
+    for (int k = 0; k < 3998; ++k) {
+        x = x * 1664525 + 1013904223;
+        bits += (x >> 31) ? '1' : '0';
+    }
+    QTest::newRow("1000 random bits") << bits.left(1000) << 1000;
+    QTest::newRow("3900 random bits") << bits.left(3900) << 3900;
+    QTest::newRow("3998 random bits: three cells copied are no repetition") << bits << cellCount;
+}
+void TypedTest::repeatedBlock() {
+    QFETCH(QByteArray, typed);
+    QFETCH(int, block);
+    Cells cells{};
+    cells.fill(codeZero);
+    extendPeriodically(cells, storeBits(typed.toStdString(), cells));
+    QCOMPARE(repeatedLength(cells), block);
+    // A sequence that repeats nothing: one cell changed in the last copy.
+    if (block > 1 && block < 2000) {
+        cells[lastCell] = cells[lastCell] == codeOne ? codeZero : codeOne;
+        QCOMPARE(repeatedLength(cells), cellCount);
+    }
+}
 
 void TypedTest::patternGrammar_data() {
     QTest::addColumn<QByteArray>("text");

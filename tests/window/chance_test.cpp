@@ -2,6 +2,8 @@
 #include "window/chartcanvas.h"
 #include "window/form1.h"
 
+#include "support/window.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -9,6 +11,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <random>
 #include <string>
 
 namespace {
@@ -222,6 +225,48 @@ class ChanceWindowTest : public QObject {
             QCOMPARE(line, std::string("Zufallsvergleich: p < .0001"));
         else
             QVERIFY2(line.starts_with("Zufallsvergleich: p = "), line.c_str());
+    }
+
+    // Typed input of 1000 random bits fills the 4001 cells by repeating them: that the copies
+    // agree is the program's doing, not structure. Every view compares the block once and
+    // says so in a line before p; the random source repeats nothing and gets no such line.
+    void repeatedInput_data() {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("breite");
+        QTest::newRow("run lengths, 0 .. 4000") << "lauf" << 0 << 4000;
+        QTest::newRow("change distances, 0 .. 4000") << "wech" << 0 << 4000;
+        QTest::newRow("text temperature, 0 .. 4000") << "temp" << 0 << 4000;
+        QTest::newRow("autocorrelation, Weite = 4000") << "auto" << 0 << 4000;
+        QTest::newRow("autocorrelation, Weite = 2000 from 500") << "auto" << 500 << 2000;
+        QTest::newRow("pattern search") << "must" << 0 << 0;
+    }
+    void repeatedInput() {
+        QFETCH(QString, view);
+        QFETCH(int, start);
+        QFETCH(int, breite);
+        std::mt19937 gen(1000);
+        std::string bits;
+        for (int k = 0; k < 1000; ++k) bits += gen() % 2 ? '1' : '0';
+        Form1 f;
+        fixture::choose(f, QStringLiteral("bit"));
+        f.setText5(bits);
+        f.Label6_Click();
+        f.Zufallsvergleich();
+        show(f, view, start, breite);
+        const std::string report = f.text5();
+        const std::string block =
+            "\r\nDie Folge wiederholt 1000 Zeichen; verglichen werden nur diese.\r\n";
+        QVERIFY2(report.find(block) != std::string::npos, report.c_str());
+        const std::string line = lastLine(report);
+        QVERIFY2(line.starts_with("Zufallsvergleich: p = "), line.c_str());
+        QVERIFY2(std::stod(line.substr(22)) >= 0.001, line.c_str());
+
+        Form1 random;
+        random.Zufall();
+        random.Zufallsvergleich();
+        show(random, view, start, breite);
+        QVERIFY(random.text5().find("wiederholt") == std::string::npos);
     }
 
     // Where nothing can be compared the last line says so in words, in place of p = 1.

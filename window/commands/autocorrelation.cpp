@@ -25,5 +25,7 @@ void Form1::Autokorrelation() {
     }
     Picture2->hide();
 
-    showResult(autocorrelationResult(cells, start, width, zufallsvergleich));
+    showResult(
+        autocorrelationResult(cells, start, width, zufallsvergleich,
+                              zufallsvergleich ? repeatedBlock(Auswahl, importSource, cells) : 0));
 }
