@@ -165,9 +165,9 @@ bool fullStretch(const Overview& map, OverviewStretch& s, Counts& counts, const 
         if (!readInto(read, at, len, structure, fault)) return false;
     }
     describe(s, counts);
-    // Bytes as even as random ones, or one value throughout, line up at no width: the scan,
-    // the dearest part of the map, is spared there.
-    if (s.only < 0 && !randomLooking(s)) {
+    // Bytes as even as random ones, or one value throughout, line up at no width, and text is
+    // text whatever its lines: the scan, the dearest part of the map, is spared there.
+    if (s.only < 0 && !randomLooking(s) && s.textShare < overviewTextShare) {
         const StretchWidth w =
             stretchWidth(structure, middlePart(s, overviewStructureBytes).first, map.order);
         s.width = w.width;
@@ -298,7 +298,8 @@ StretchWidth stretchWidth(const std::string& bytes, long long first, BitOrder or
     const std::vector<std::uint8_t> codes = symbolCodes(bytes, order);
     const WidthScan scan = scanWidths(codes, first * 8, WidthOrigin::file);
     if (scan.verdict != WidthVerdict::found || scan.suggestions.empty()) return {};
-    return {scan.suggestions.front().width, scan.suggestions.front().weight};
+    const int w = scan.suggestions.front().width;
+    return {w, scan.at(w).aboveNeighbours};
 }
 
 double stretchChance(const std::uint64_t (&counts)[256]) {
@@ -657,7 +658,8 @@ std::string overviewReadout(const Overview& map, int stretch) {
 
 float overviewStructureHeight(const OverviewStretch& s) {
     if (s.width <= 0) return 0;
-    return static_cast<float>(std::clamp(s.strength / (2 * standOut), 0.15, 1.0));
+    // Full height at four times the width finder's threshold.
+    return static_cast<float>(std::clamp(s.strength / (4 * standOut), 0.15, 1.0));
 }
 
 float overviewX(const Overview& map, long long byte) {

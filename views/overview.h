@@ -60,7 +60,7 @@ struct OverviewStretch {
     double textShare = 0;
     bool structured = false; // the width has been looked for
     int width = 0;           // 0: none stands out
-    double strength = 0;     // how far it stands out (the width finder's weight)
+    double strength = 0;     // how far it stands above its neighbours, in standard errors
     // Chance: the bytes against random bits with the stretch's own count of ones, before the
     // correction for the number of stretches.
     double p = 1;
@@ -113,7 +113,8 @@ void overviewPass(Overview& map, int pass, const FileReader& read, int threads,
                   const std::function<void(int done)>& progress = {});
 
 // The structure of `bytes` (the stretch's sample, starting at its byte `first`): the best
-// width of the width finder over its symbols in `order`, and its weight.
+// width of the width finder over its symbols in `order`, and how far its share of agreeing
+// cells stands above its neighbouring widths', in standard errors.
 struct StretchWidth {
     int width = 0;
     double strength = 0;
@@ -173,16 +174,19 @@ FileReader memoryReader(std::string bytes);
 
 // ---- drawing: the three tracks over the map, one unit per stretch; from the top the share
 // of ones (1 at the top of its track), the entropy (8 bits at the top) and the structure (a
-// bar as high as the width stands out, up to twice the width finder's threshold) ----
+// bar as high as the width stands out, full at four times the width finder's threshold) ----
 
 inline constexpr float overviewTrackHeight = 1;
+// Above each track a gap that holds its name.
 inline constexpr float overviewTrackGap = 0.2f;
-inline constexpr float overviewHeight = 3 * overviewTrackHeight + 2 * overviewTrackGap;
+inline constexpr float overviewHeight = 3 * (overviewTrackHeight + overviewTrackGap);
 // The bottom of track 0, 1 or 2.
 inline constexpr float overviewTrackBottom(int track) {
-    return overviewTrackHeight +
-           static_cast<float>(track) * (overviewTrackHeight + overviewTrackGap);
+    return static_cast<float>(track + 1) * (overviewTrackHeight + overviewTrackGap);
 }
+// The tracks' names, written in the gaps above them.
+inline constexpr const char* overviewTrackNames[3] = {"Anteil der Einsen", "Entropie der Bytes",
+                                                      "Breite"};
 // How high a stretch's bars stand in their tracks, 0 .. 1.
 float overviewStructureHeight(const OverviewStretch& s);
 // Where a file byte lies across the map, in stretches (fractional).

@@ -292,16 +292,22 @@ void Form1::showOverview() {
             Picture1->fillBox(x, structureFloor - h * overviewTrackHeight, x + 1, structureFloor,
                               colour::magenta);
     }
-    // Each region with a width: a tick where it begins and the width beside it, where the
-    // region is wide enough for the number.
+    for (int t = 0; t < 3; ++t) {
+        // Up to the gap's top, in white on white, so that the name stands in the gap.
+        const float top = overviewTrackBottom(t) - overviewTrackHeight - overviewTrackGap;
+        Picture1->drawLine(0, top, 0, top, 0xFFFFFF);
+        Picture1->printText(overviewTrackNames[t], false);
+    }
+    // Each region with a width: a tick where it begins, and the width in the gap above it
+    // where the region is wide enough for the number.
     if (map.pass >= 2)
         for (const OverviewRegion& r : overviewRegions(map)) {
             if (r.kind != StretchKind::width) continue;
             const auto x = static_cast<float>(r.firstStretch);
-            Picture1->drawLine(x, structureFloor, x, structureFloor - overviewTrackHeight,
-                               colour::magenta);
+            const float top = structureFloor - overviewTrackHeight;
+            Picture1->drawLine(x, structureFloor, x, top - overviewTrackGap, colour::magenta);
             if (static_cast<float>(r.lastStretch - r.firstStretch + 1) >= n / 16)
-                Picture1->printText(std::to_string(r.width), false);
+                Picture1->printText(" " + std::to_string(r.width), false);
         }
     // The 4001 cells the other views analyse.
     if (importSource) {
