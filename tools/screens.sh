@@ -82,7 +82,7 @@ menu d b; shot walk
 
 # The overview of a file of five regions: random bytes, a picture 320 wide (one random line of
 # 40 bytes again and again, so that its columns stand), zeros, text (the licence) and a
-# picture 512 wide. Analyse › Übersicht is the last item of its menu; the pointer then rests
+# picture 512 wide. Analyse › Übersicht by its access key Ü; the pointer then rests
 # on the first picture, so that the readout names it.
 regions=$(mktemp)
 line=$(mktemp)
@@ -97,6 +97,6 @@ stop_window
 start_window "$build/strukton" "$regions"
 sleep 1
 xdotool key Return; sleep 1                   # the start question: from symbol 0, as proposed
-xdotool key --window "$win" alt+a; sleep 0.4; xdotool key --window "$win" Up Return; sleep 2
+menu a udiaeresis; sleep 2
 xdotool mousemove --window "$win" 170 300; sleep 0.5; shot overview
 rm -f "$regions" "$line"

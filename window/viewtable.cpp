@@ -122,6 +122,29 @@ const ViewRow rows[] = {
          "Abständen verraten eine Periode; bei der Arecibo-Botschaft liegen sie bei 23 und seinen "
          "Vielfachen. Der Bericht nennt die beiden Anteile und ihre Verschiebungen. Unter dem "
          "Zeiger stehen Verschiebung und Anteil."},
+    // The map of the whole file: three tracks over its stretches, computed in a thread of
+    // its own; a press or a drag moves the file's position there.
+    {.tag = viewTag::overview,
+     .menu = Menu::analyse,
+     .caption = "&Übersicht",
+     .action = "Übersicht",
+     .before = "Zufallsvergleich",
+     .item = &Form1::Menu::Übersicht,
+     .command = &Form1::Übersicht,
+     .refresh = &Form1::overviewRefresh,
+     .chart = true,
+     .readout = &Form1::overviewReadoutAt,
+     .helpHeading = "Übersicht (Analyse › Übersicht)",
+     .helpText =
+         "Die ganze importierte Datei auf einen Blick, in bis zu 1024 Abschnitten von links nach "
+         "rechts. Oben steht der Anteil der Einsen, darunter die Entropie der Bytes (0 bis 8 Bit; "
+         "Zufall und gepackte Daten reichen fast bis oben, Text liegt um 4 bis 5 Bit), unten in "
+         "Magenta, wo sich die Zeichen zu Zeilen einer Breite ordnen, mit der Breite daneben. Die "
+         "hellroten Linien zeigen, wo die 4001 Symbole der anderen Ansichten stehen; ein Klick "
+         "oder Ziehen verschiebt sie dorthin, und jede Ansicht folgt. Der Bericht fasst gleiche "
+         "Abschnitte zu Bereichen zusammen: Breite, lauter Nullen, Text, zufällig wirkend oder "
+         "gemischt. Eine große Datei wird im Hintergrund gelesen, zuerst in Stichproben, dann "
+         "ganz; Escape bricht ab. Ohne importierte Datei zeigt die Übersicht die Folge selbst."},
     // The picture has a box of its own, with its own readout and click; its report is a
     // short description of the picture: which cells, how many lines.
     {.tag = viewTag::picture,
@@ -148,28 +171,6 @@ const ViewRow rows[] = {
          "wie "
          "gezeigt; in den anderen Ansichten das Diagramm. Strg+C legt das Bild in die "
          "Zwischenablage, wenn der Kasten die Tastatur hat."},
-    // The map of the whole file: three tracks over its stretches, computed in a thread of
-    // its own; a press or a drag moves the file's position there.
-    {.tag = viewTag::overview,
-     .menu = Menu::analyse,
-     .caption = "&Übersicht",
-     .action = "Übersicht",
-     .item = &Form1::Menu::Übersicht,
-     .command = &Form1::Übersicht,
-     .refresh = &Form1::overviewRefresh,
-     .chart = true,
-     .readout = &Form1::overviewReadoutAt,
-     .helpHeading = "Übersicht (Analyse › Übersicht)",
-     .helpText =
-         "Die ganze importierte Datei auf einen Blick, in bis zu 1024 Abschnitten von links nach "
-         "rechts. Oben steht der Anteil der Einsen, darunter die Entropie der Bytes (0 bis 8 Bit; "
-         "Zufall und gepackte Daten reichen fast bis oben, Text liegt um 4 bis 5 Bit), unten in "
-         "Magenta, wo sich die Zeichen zu Zeilen einer Breite ordnen, mit der Breite daneben. Die "
-         "hellroten Linien zeigen, wo die 4001 Symbole der anderen Ansichten stehen; ein Klick "
-         "oder Ziehen verschiebt sie dorthin, und jede Ansicht folgt. Der Bericht fasst gleiche "
-         "Abschnitte zu Bereichen zusammen: Breite, lauter Nullen, Text, zufällig wirkend oder "
-         "gemischt. Eine große Datei wird im Hintergrund gelesen, zuerst in Stichproben, dann "
-         "ganz; Escape bricht ab. Ohne importierte Datei zeigt die Übersicht die Folge selbst."},
     // The pattern view is redrawn only by a new search, never by a refresh.
     {.tag = viewTag::pattern,
      .menu = Menu::suche,
