@@ -317,7 +317,7 @@ double stretchChance(const std::uint64_t (&counts)[256]) {
     double pBytes = 1;
     const double p = ones / bits;
     if (p > 0 && p < 1) {
-        constexpr double enough = 20;
+        constexpr double enough = 40;
         std::vector<double> expected, observed;
         double restE = 0, restO = 0;
         for (int w = 0; w <= 8; ++w) {
@@ -353,9 +353,19 @@ double stretchChance(const std::uint64_t (&counts)[256]) {
         // One degree of freedom for the total, one for the share taken from the same bytes.
         const int df = static_cast<int>(expected.size()) - 2;
         if (df >= 1) {
-            double x2 = 0;
-            for (std::size_t k = 0; k < expected.size(); ++k)
+            double x2 = 0, inverse = 0;
+            for (std::size_t k = 0; k < expected.size(); ++k) {
                 x2 += (observed[k] - expected[k]) * (observed[k] - expected[k]) / expected[k];
+                inverse += m / expected[k];
+            }
+            // With few expected per cell the statistic scatters more than a chi-square
+            // (its exact variance under the multinomial is 2 (k - 1) + (sum 1/pi - k^2 - 2k +
+            // 2) / m): its excess over the mean is shrunk to the chi-square's spread, so that
+            // the far tail, where the correction for many stretches looks, holds.
+            const auto k = static_cast<double>(expected.size());
+            const double variance = 2 * (k - 1) + (inverse - k * k - 2 * k + 2) / m;
+            if (variance > 2 * (k - 1) && x2 > df)
+                x2 = df + (x2 - df) * std::sqrt(2 * (k - 1) / variance);
             pBytes = chiSquareTail(x2, df);
         }
     }

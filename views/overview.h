@@ -124,7 +124,7 @@ StretchWidth stretchWidth(const std::string& bytes, long long first, BitOrder or
 // The chance p of one stretch from its byte counts: its bits against the same number of ones
 // arranged at random. Given how many ones a byte holds, each of its values with that many is
 // equally likely whatever the share, so the counts are compared with that by a chi-square,
-// values of one weight pooled until each cell expects at least 20. How far the stretch's
+// values of one weight pooled until each cell expects at least 40. How far the stretch's
 // share strays from the file's is the share track's to show, not this p's: a file of random
 // bytes and zeros would otherwise find its random bytes unlike chance.
 double stretchChance(const std::uint64_t (&counts)[256]);
