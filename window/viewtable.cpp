@@ -123,12 +123,12 @@ const ViewRow rows[] = {
          "Vielfachen. Der Bericht nennt die beiden Anteile und ihre Verschiebungen. Unter dem "
          "Zeiger stehen Verschiebung und Anteil."},
     // The map of the whole file: three tracks over its stretches, computed in a thread of
-    // its own; a press or a drag moves the file's position there.
+    // its own; a press or a drag moves the file's position there. Behind Zufallsvergleich,
+    // which follows the other chart views, and before Bild, the last item of the menu.
     {.tag = viewTag::overview,
      .menu = Menu::analyse,
      .caption = "&Übersicht",
      .action = "Übersicht",
-     .before = "Zufallsvergleich",
      .item = &Form1::Menu::Übersicht,
      .command = &Form1::Übersicht,
      .refresh = &Form1::overviewRefresh,

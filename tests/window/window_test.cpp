@@ -150,7 +150,7 @@ void WindowTest::menusInOrder() {
              QStringList({"&Daten", "&Alle: Bild+Daten ", "Bild als &PNG ..."}));
     QCOMPARE(actionCaptions(f.menu.Anlalyse),
              QStringList({"&Struktur", "&Lauflänge:Gewicht", "&Texttemperatur", "&Wechselabstand",
-                          "&Autokorrelation", "&Übersicht", "&Zufallsvergleich", "&Bild"}));
+                          "&Autokorrelation", "&Zufallsvergleich", "&Übersicht", "&Bild"}));
     QCOMPARE(actionCaptions(f.menu.Suche),
              QStringList({"&Musteranzeige", "&Eingabe Muster", "&Breite suchen"}));
     QCOMPARE(actionCaptions(f.menu.Hilfe), QStringList({"&Über Strukton", "&Ansichten erklärt"}));
