@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QToolTip>
 
 #include <algorithm>
 #include <atomic>
@@ -69,15 +70,18 @@ class OverviewDrag : public QObject {
         const bool move = event->type() == QEvent::MouseMove;
         if ((press || move) && form_->Anzeige == viewTag::overview) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
+            const ChartCanvas* chart = form_->Picture1;
+            const ScaleMap map(chart->scaleWidth(), chart->scaleHeight(),
+                               QSizeF(std::max(1, chart->width()), std::max(1, chart->height())));
+            const float x = map.toUserX(mouse->position().x());
             const bool left = press ? mouse->button() == Qt::LeftButton
                                     : (mouse->buttons() & Qt::LeftButton) != 0;
-            if (left) {
-                const ChartCanvas* chart = form_->Picture1;
-                const ScaleMap map(
-                    chart->scaleWidth(), chart->scaleHeight(),
-                    QSizeF(std::max(1, chart->width()), std::max(1, chart->height())));
-                form_->overviewMoveTo(map.toUserX(mouse->position().x()));
-            }
+            if (left) form_->overviewMoveTo(x);
+            // The readout box is narrow for a stretch's whole line: it also follows the
+            // pointer.
+            QToolTip::showText(mouse->globalPosition().toPoint(),
+                               QString::fromStdString(form_->overviewReadoutAt(x, 0)),
+                               form_->Picture1);
         }
         return QObject::eventFilter(watched, event);
     }
