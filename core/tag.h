@@ -46,6 +46,7 @@ inline constexpr std::string_view pattern = "must";
 inline constexpr std::string_view widths = "brei";
 inline constexpr std::string_view picture = "bild";
 inline constexpr std::string_view words = "wort";
+inline constexpr std::string_view overview = "uebe";
 } // namespace viewTag
 
 // Where the sequence came from; `Auswahl` holds one of them, or what a loaded file says.

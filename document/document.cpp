@@ -1,5 +1,6 @@
 #include "document/document.h"
 
+#include "core/colours.h"
 #include "core/numtext.h"
 #include "document/viewregistry.h"
 #include "document/viewresults.h"
@@ -8,6 +9,7 @@
 #include "views/raster.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 Document::Document() : muster("10*******01") {
@@ -222,6 +224,36 @@ void Document::setOverlapping(bool on) {
     if (on == überlappend) return;
     überlappend = on;
     kennen();
+}
+
+// The map of the whole file (or of the cells, for the program's own sources), every stretch
+// read at once: the window maps a large file in a thread of its own and shows each pass.
+void Document::Übersicht() {
+    Anzeige = viewTag::overview;
+    ViewResult r;
+    r.view = viewTag::overview;
+    const OverviewSource source =
+        importSource ? overviewSource(*importSource, importReader)
+                     : overviewSource(std::vector<std::uint8_t>(cells.begin(), cells.end()));
+    Overview map = overviewOf(source);
+    const std::atomic<bool> never{false};
+    if (!source.problem) overviewPass(map, 2, source.read, 2, never);
+    if (source.problem) {
+        r.text = *source.problem;
+    } else if (map.fault != ReadFault::none) {
+        r.text = "Die Datei hat sich beim Lesen verändert.";
+    } else {
+        r.text = overviewReport(map, zufallsvergleich);
+        if (zufallsvergleich) {
+            r.p = overviewChance(map);
+            for (const ChanceLine& l : overviewMarks(map)) {
+                r.chart.push_back({ChartOp::Kind::line, l.x1, l.y1, l.x2, l.y2, colour::chance});
+                r.chance.push_back(l);
+            }
+        }
+        r.records = overviewJson(map, std::string());
+    }
+    keep(std::move(r));
 }
 
 // ---- the pattern search ----

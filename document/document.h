@@ -4,6 +4,7 @@
 #include "core/tag.h"
 #include "sources/filesource.h"
 #include "views/autocorrelation.h"
+#include "views/overview.h"
 #include "views/pattern.h"
 #include "views/picture.h"
 #include "views/runs.h"
@@ -40,6 +41,9 @@ struct ViewResult {
     std::optional<double> p; // the comparison's p; nothing when it has none or was off
     // The picture view's layout without its zoom, which the box fits to its room.
     std::optional<PictureLayout> picture;
+    // A view that reports in records of its own (the overview's regions): one JSON object
+    // each, which --json prints a line each with the file's name filled in.
+    std::vector<std::string> records;
 };
 
 // A scroll bar of the panels as far as the document is concerned: its range and its value.
@@ -118,6 +122,7 @@ class Document {
     void Wechselabstand();
     void Autokorrelation();
     void Worthäufigkeit();
+    void Übersicht();
     void Muster();
     void muszeig();
     void Breite_suchen();

@@ -151,6 +151,29 @@ const ViewRegistration registrations[] = {
          "Zufallsvergleich zeigt eine blaue Marke über jedem Balken, wie oft das Wort in einer "
          "zufälligen Anordnung derselben Einsen zu erwarten wäre. Unter dem Zeiger stehen das "
          "Wort und seine Anzahl, etwa 0110 : 37."},
+    // The map of the whole file: three tracks over its stretches; a press or a drag moves the
+    // file's position there. Behind Zufallsvergleich and before Bild, the last item of the menu.
+    {.tag = viewTag::overview,
+     .menu = Menu::analyse,
+     .caption = "&Übersicht",
+     .action = "Übersicht",
+     .before = "Bild",
+     .command = &Document::Übersicht,
+     .refresh = &Document::Übersicht,
+     .chart = true,
+     .summary = "Übersicht (die ganze Datei in Abschnitten: Einsen, Entropie, Breite)",
+     .english = "a map of a whole file",
+     .helpHeading = "Übersicht (Analyse › Übersicht)",
+     .helpText =
+         "Die ganze importierte Datei auf einen Blick, in bis zu 1024 Abschnitten von links nach "
+         "rechts. Oben steht der Anteil der Einsen, darunter die Entropie der Bytes (0 bis 8 Bit; "
+         "Zufall und gepackte Daten reichen fast bis oben, Text liegt um 4 bis 5 Bit), unten in "
+         "Magenta, wo sich die Zeichen zu Zeilen einer Breite ordnen, mit der Breite daneben. Die "
+         "hellroten Linien zeigen, wo die 4001 Symbole der anderen Ansichten stehen; ein Klick "
+         "oder Ziehen verschiebt sie dorthin, und jede Ansicht folgt. Der Bericht fasst gleiche "
+         "Abschnitte zu Bereichen zusammen: Breite, lauter Nullen, Text, zufällig wirkend oder "
+         "gemischt. Eine große Datei wird im Hintergrund gelesen, zuerst in Stichproben, dann "
+         "ganz; Escape bricht ab. Ohne importierte Datei zeigt die Übersicht die Folge selbst."},
     // The picture has a box of its own, with its own readout and click; its report is a
     // short description of the picture: which cells, how many lines.
     {.tag = viewTag::picture,

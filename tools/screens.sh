@@ -79,3 +79,24 @@ for _ in $(seq 15); do xdotool click 1; sleep 0.5; done
 xdotool key ctrl+g; sleep 1
 xdotool type --delay 20 "500"; xdotool key alt+b; sleep 0.3; xdotool key Return; sleep 0.5
 menu d b; shot walk
+
+# The overview of a file of five regions: random bytes, a picture 320 wide (one random line of
+# 40 bytes again and again, so that its columns stand), zeros, text (the licence) and a
+# picture 512 wide. Analyse › Übersicht by its access key Ü; the pointer then rests
+# on the first picture, so that the readout names it.
+regions=$(mktemp)
+line=$(mktemp)
+{
+  head -c 70001 /dev/urandom
+  head -c 40 /dev/urandom >"$line"; for _ in $(seq 1600); do cat "$line"; done
+  head -c 50003 /dev/zero
+  for _ in $(seq 30); do cat LICENSE; done | head -c 60007
+  head -c 64 /dev/urandom >"$line"; for _ in $(seq 1000); do cat "$line"; done
+} >"$regions"
+stop_window
+start_window "$build/strukton" "$regions"
+sleep 1
+xdotool key Return; sleep 1                   # the start question: from symbol 0, as proposed
+menu a udiaeresis; sleep 2
+xdotool mousemove --window "$win" 170 300; sleep 0.5; shot overview
+rm -f "$regions" "$line"

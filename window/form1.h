@@ -31,6 +31,7 @@ class QLineEdit;
 class QMenu;
 class QMimeData;
 class QPlainTextEdit;
+class QProgressBar;
 class QScrollBar;
 class QSpinBox;
 class QImage;
@@ -44,6 +45,7 @@ class LinesQuestion;
 class PositionQuestion;
 class PictureBox;
 class StartQuestion;
+struct Overview;
 
 // The one window of the program. It owns every field and control under the names the
 // program uses; the commands are plain member functions (no moc: some names are not ASCII).
@@ -169,6 +171,7 @@ class Form1 : public QMainWindow {
         QAction* Bild = nullptr;
         QAction* Bild_png = nullptr;
         QAction* Bild_kopieren = nullptr;
+        QAction* Übersicht = nullptr;
     } menu;
 
     // ---- start-up, dispatch and the end (window/form1.cpp) ----
@@ -317,6 +320,27 @@ class Form1 : public QMainWindow {
     std::int16_t wortlänge = defaultWordLength;
     bool überlappend = false;
     WordCount wordCount; // the last count, for the readout
+    // ---- the overview of a whole file (window/commands/overview.cpp) ----
+    void Übersicht();
+    void overviewPanel();
+    // What kennen runs: the kept map of the file, the map so far, or a new one begun in a
+    // thread of its own; for the program's own sources the map of the 4001 cells.
+    void overviewRefresh();
+    void showOverview();
+    std::string overviewReadoutAt(float X, float Y) const;
+    // A press or drag at X: the file's position there, and every view follows.
+    void overviewMoveTo(float X);
+    // Escape, or another view: the computation stops, the map so far stays.
+    void overviewCancel();
+    // A pass's map or progress, back from the thread; those of an earlier request are dropped.
+    void overviewArrived(int request, const Overview& map, bool last);
+    void overviewProgressed(int request, int done);
+    QProgressBar* Fortschritt = nullptr; // in the status line while a map is computed
+    struct OverviewWork;
+    struct OverviewWorkEnd {
+        void operator()(OverviewWork* w) const;
+    };
+    std::unique_ptr<OverviewWork, OverviewWorkEnd> overviewWork;
 
     // ---- the data file and the picture (window/commands/files.cpp) ----
     void Daten();

@@ -105,6 +105,7 @@ std::optional<FileReport> reportOne(const ReportOptions& o, const ViewRegistrati
     r.start = doc.start;
     r.end = doc.breite;
     if (o.chance && result) r.p = result->p;
+    if (result) r.records = result->records;
     if (view.tag == viewTag::widths && !doc.widthScan.suggestions.empty())
         r.width = doc.widthScan.suggestions.front().width;
     return r;
@@ -161,6 +162,8 @@ std::string reportHelp() {
         "  --lsb-first       jedes Byte mit dem niedrigsten Bit zuerst (wie im Fenster)\n"
         "                                            strukton --report=lauf --lsb-first a.bin\n"
         "  --json            eine JSON-Zeile je Datei strukton --report=brei --json *.pbm\n"
+        "                    (bei uebe eine je Bereich: file, start, end, share, entropy,\n"
+        "                    width, strength)\n"
         "  --                was folgt, ist immer eine Datei, auch „-“\n"
         "  --help            diese Hilfe\n"
         "  --version         die Version\n"

@@ -274,6 +274,19 @@ std::string reportHeader(std::string_view name) {
 }
 
 std::string jsonLine(std::string_view file, std::string_view view, const FileReport& r) {
+    const QByteArray raw(file.data(), static_cast<qsizetype>(file.size()));
+    if (!r.records.empty()) {
+        // One line a record, each naming its file as the line of any other view does.
+        std::string out;
+        for (const std::string& record : r.records) {
+            QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(record)).object();
+            o.insert(QStringLiteral("file"), QString::fromUtf8(raw));
+            if (!validUtf8(file))
+                o.insert(QStringLiteral("file_base64"), QString::fromLatin1(raw.toBase64()));
+            out += QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString() + "\n";
+        }
+        return out;
+    }
     QJsonArray lines;
     for (const std::string& l : r.lines) lines.append(QString::fromStdString(l));
     const QByteArray name(file.data(), static_cast<qsizetype>(file.size()));

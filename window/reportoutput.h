@@ -32,6 +32,8 @@ struct FileReport {
     int end = 0;
     std::optional<double> p;
     std::optional<int> width;
+    // JSON objects a view reports in instead of one line a file (the overview's regions).
+    std::vector<std::string> records;
 };
 
 // One file's report from the name the file is opened under; nothing, with the messages

@@ -46,6 +46,11 @@ const Presenter presenters[] = {
      .command = &Form1::Worthäufigkeit,
      .refresh = &Form1::Worthäufigkeit,
      .readout = &Form1::wordReadout},
+    {.tag = viewTag::overview,
+     .item = &Form1::Menu::Übersicht,
+     .command = &Form1::Übersicht,
+     .refresh = &Form1::overviewRefresh,
+     .readout = &Form1::overviewReadoutAt},
     // The picture has a box of its own, with its own readout and click.
     {.tag = viewTag::picture,
      .item = &Form1::Menu::Bild,

@@ -240,6 +240,47 @@ class ReportTest : public QObject {
         QVERIFY(!c.contains(QStringLiteral("width")));
     }
 
+    // The map of a file reports one JSON line a region, each naming the file, and the text
+    // names the regions by their bytes.
+    void overviewRegions() {
+        const QString name = dir.filePath(QStringLiteral("gemischt.bin"));
+        QByteArray bytes;
+        quint32 x = 12345;
+        for (int k = 0; k < 65536; ++k) {
+            x = x * 1664525u + 1013904223u;
+            bytes.append(static_cast<char>(x >> 24));
+        }
+        bytes.append(QByteArray(65536, '\0'));
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+
+        const Run json = inProcess({"--report=uebe", "--json", name.toStdString()});
+        QCOMPARE(json.status, 0);
+        QList<QByteArray> lines = QByteArray::fromStdString(json.out).split('\n');
+        QVERIFY(lines.last().isEmpty());
+        lines.removeLast();
+        QVERIFY2(lines.size() >= 2, json.out.c_str());
+        QList<QJsonObject> regions;
+        for (const QByteArray& line : lines) {
+            QJsonParseError error{};
+            regions << QJsonDocument::fromJson(line, &error).object();
+            QCOMPARE(error.error, QJsonParseError::NoError);
+            QCOMPARE(regions.last().value(QStringLiteral("file")).toString(), name);
+            for (const char* key : {"start", "end", "share", "entropy", "width", "strength"})
+                QVERIFY2(regions.last().contains(QLatin1String(key)), key);
+        }
+        QCOMPARE(regions.first().value(QStringLiteral("start")).toInt(-1), 0);
+        QVERIFY(regions.first().value(QStringLiteral("entropy")).toDouble() > 7.5);
+        QVERIFY(regions.last().value(QStringLiteral("entropy")).toDouble() < 0.5);
+        QVERIFY(regions.last().value(QStringLiteral("width")).isNull());
+
+        const Run text = inProcess({"--report=uebe", name.toStdString()});
+        QCOMPARE(text.status, 0);
+        QVERIFY2(text.out.find("Ab Byte") != std::string::npos, text.out.c_str());
+    }
+
     void wrongOptions_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("problem");

@@ -55,7 +55,8 @@ class WordsWindowTest : public QObject {
         // Behind the switch of the comparison, Bild still last.
         const QList<QAction*> items = f.menu.Anlalyse->actions();
         QCOMPARE(items.indexOf(item), items.indexOf(f.menu.Zufallsvergleich) + 1);
-        QCOMPARE(items.indexOf(f.menu.Bild), items.indexOf(item) + 1);
+        QVERIFY(items.indexOf(f.menu.Bild) > items.indexOf(item));
+        QCOMPARE(items.indexOf(f.menu.Bild), items.size() - 1);
         QCOMPARE(shownOf(f, wordRow), QStringList());
         choose(f, QStringLiteral("Worthäufigkeit"));
         QVERIFY(f.Anzeige == "wort");
