@@ -1,6 +1,7 @@
 #include "views/temperaturechance.h"
 
 #include "views/runs.h"
+#include "views/stream.h"
 #include "views/temperature.h"
 
 #include <algorithm>
@@ -13,35 +14,6 @@
 namespace {
 
 // Whole-number counts of closed runs by length and symbol, as runTable holds them.
-
-// A generator of its own for the simulations (xoshiro256**), seeded by splitmix64.
-class Stream {
-  public:
-    explicit Stream(std::uint64_t seed) {
-        for (auto& s : s_) {
-            seed += 0x9E3779B97F4A7C15ULL;
-            std::uint64_t z = seed;
-            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-            z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-            s = z ^ (z >> 31);
-        }
-    }
-    std::uint64_t next() {
-        const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
-        const std::uint64_t t = s_[1] << 17;
-        s_[2] ^= s_[0];
-        s_[3] ^= s_[1];
-        s_[1] ^= s_[2];
-        s_[0] ^= s_[3];
-        s_[2] ^= t;
-        s_[3] = rotl(s_[3], 45);
-        return result;
-    }
-
-  private:
-    static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-    std::array<std::uint64_t, 4> s_{};
-};
 
 // 64 cells at a time, each a one with chance share / 65536: from the last binary digit of
 // the share to the first, a one ORs in a fresh random word and a zero ANDs one in. Digits
