@@ -85,6 +85,20 @@ ChartAxes histogramAxes(const HistogramGeometry& g, bool changes, int mostX, int
                        [&](double c) { return g.top(static_cast<float>(c)); })};
 }
 
+ChartAxes wordAxes(const WordGeometry& g, int mostX, int mostY) {
+    ChartAxes axes;
+    axes.x.caption = "Wort";
+    // Labels of k digits need room: fewer of them the longer the words.
+    const int most = std::max(2, mostX * 4 / std::max(4, g.bits + 1));
+    for (const double v : niceTicks(0, (1 << g.bits) - 1, most, true)) {
+        const int word = static_cast<int>(v);
+        axes.x.ticks.push_back({(g.left(word) + g.right(word)) / 2, wordText(word, g.bits)});
+    }
+    axes.y = linearAxis("Anzahl", 0, std::max(0.0, std::floor(g.top)), mostY, true,
+                        [&](double c) { return g.countTop(c); });
+    return axes;
+}
+
 ChartAxes temperatureAxes(const TemperatureGeometry& g, int mostX, int mostY) {
     // The tick of a rank in the middle of its bar; the logarithm at the height a bar reaches.
     return {linearAxis("Rang", 1, std::max(1, g.n), mostX, true, [](double r) { return r - 0.25; }),

@@ -5,6 +5,7 @@
 #include "views/runs.h"
 #include "views/temperature.h"
 #include "views/widths.h"
+#include "views/words.h"
 
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ ChartAxes histogramAxes(const HistogramGeometry& g, bool changes, int mostX, int
 ChartAxes temperatureAxes(const TemperatureGeometry& g, int mostX, int mostY);
 ChartAxes autocorrelationAxes(const AutoGeometry& g, int mostX, int mostY);
 ChartAxes patternAxes(const PatternGeometry& g, int mostX, int mostY);
+// The words by value, each tick in the middle of its bar and labelled in binary, as the
+// readout names it; the counts up the side.
+ChartAxes wordAxes(const WordGeometry& g, int mostX, int mostY);
 // `width` is the chart's width in user units (widthChartWidth).
 ChartAxes widthAxes(const WidthScan& scan, const WidthChartScale& scale, float width, int mostX,
                     int mostY);

@@ -223,6 +223,7 @@ std::optional<ChartAxes> Form1::chartAxes(int mostX, int mostY) const {
                                    mostY);
     if (v == viewTag::pattern)
         return patternAxes(PatternGeometry::fromReadoutTop(topCount), mostX, mostY);
+    if (v == viewTag::words) return wordAxes(wordGeometry(wordCount), mostX, mostY);
     if (v == viewTag::widths && !widthScan.scores.empty())
         return widthAxes(widthScan, widthChartScale(widthScan), widthChartWidth(widthScan), mostX,
                          mostY);

@@ -138,6 +138,17 @@ class AxesTest : public QObject {
                                      << "Punktzahl" << 3000.0;
         }
         {
+            // Words are labelled in binary as the readout names them; read as digits, the
+            // label must be the text of the word under its tick.
+            const WordGeometry g{4, 37};
+            QTest::newRow("words")
+                << AxisCase{wordAxes(g, 9, 6), g.width(), g.height(),
+                            [g](float x) { return std::stod(wordText(g.wordAt(x), g.bits)); },
+                            [g](float y) { return double(g.height() - y); }}
+                << "Wort"
+                << "Anzahl" << 1000.0;
+        }
+        {
             // A long stretch, so the scan reaches far behind the raster's widths.
             std::mt19937_64 gen(29);
             std::vector<std::uint8_t> codes(200000);
