@@ -473,6 +473,14 @@ class PictureTest : public QObject {
         pressCopy(f.Text1);
         QCOMPARE(clip->text(), QStringLiteral("before"));
         QVERIFY(s.box->told.isEmpty());
+        // The raster's own box is read-only and still copies what the user selected in it.
+        f.zeigstr->setFocus();
+        f.zeigstr->selectAll();
+        clip->setText(QStringLiteral("before"));
+        QTest::keyClick(f.zeigstr, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clip->text(), f.zeigstr->toPlainText());
+        QVERIFY(s.box->told.isEmpty());
+        clip->setText(QStringLiteral("before"));
         choose(f, QStringLiteral("Bild_kopieren"));
         QCOMPARE(clip->text(), QStringLiteral("before"));
         QCOMPARE(s.box->told.size(), 1);

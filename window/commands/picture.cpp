@@ -82,6 +82,14 @@ class CopyFromAnywhere : public QObject {
         case QEvent::MouseButtonPress:
             if (widget == byFocus_) byFocus_ = nullptr;
             return false;
+        case QEvent::ShortcutOverride: {
+            // A box that keeps the key must say so before the window's shortcut takes it: a
+            // read-only box (the raster) does not claim Ctrl+C by itself, so its selection
+            // would never be copied.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Copy) && keepsCopy(widget)) event->accept();
+            return false;
+        }
         case QEvent::KeyPress:
             break;
         default:
@@ -94,11 +102,17 @@ class CopyFromAnywhere : public QObject {
                 byFocus_ = nullptr;
             return false;
         }
-        const TextBox box = textBox(widget);
-        const bool usersSelection = box.selected && widget != byFocus_;
-        if (!box.isBox || usersSelection || !form_->showsPicture()) return false;
+        if (!textBox(widget).isBox || keepsCopy(widget)) return false;
         form_->menu.Bild_kopieren->trigger();
         return true;
+    }
+
+    // Whether a box copies its own text: it holds a selection of the user's, or the view has
+    // no picture to copy.
+    bool keepsCopy(const QWidget* widget) const {
+        const TextBox box = textBox(widget);
+        const bool usersSelection = box.selected && widget != byFocus_;
+        return box.isBox && (usersSelection || !form_->showsPicture());
     }
 
   private:
