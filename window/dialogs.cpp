@@ -91,6 +91,32 @@ std::function<void()> followEntry(QLineEdit* box, QLabel* reason, QPushButton* o
     return update;
 }
 
+// "Übernehmen" and "Abbrechen", which accept and reject the dialog.
+QDialogButtonBox* takeOrCancel(QDialog& dialog) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Übernehmen"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Abbrechen"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return buttons;
+}
+
+// A question's parts from the top: what it asks, the box with its caption, the reason line
+// and the buttons, the dialog at least as large as its lines, so none is cut. Whether it was
+// answered; the main window is active again either way.
+bool answered(QDialog& dialog, QLabel* text, QFormLayout* form, QLabel* reason,
+              QDialogButtonBox* buttons, QWidget* owner) {
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    layout->addWidget(text);
+    layout->addLayout(form);
+    layout->addWidget(reason);
+    layout->addWidget(buttons);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    reactivate(owner);
+    return accepted;
+}
+
 } // namespace
 
 bool QtCommonDialog::ShowSave() {
@@ -157,12 +183,8 @@ std::optional<long long> QtStartQuestion::askStart(const QString& fileName, long
     box->setObjectName(QStringLiteral("start"));
     box->selectAll();
     auto* reason = reasonLine(&dialog);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    auto* buttons = takeOrCancel(dialog);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setText(QStringLiteral("&Übernehmen"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Abbrechen"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
     // Only a start from which 4001 symbols can be taken is accepted, decimal or 0x hex.
     auto check = [box, last] {
@@ -178,16 +200,7 @@ std::optional<long long> QtStartQuestion::askStart(const QString& fileName, long
     auto* caption = new QLabel(QStringLiteral("&Start ="), &dialog);
     caption->setBuddy(box);
     form->addRow(caption, box);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    layout->addWidget(text);
-    layout->addLayout(form);
-    layout->addWidget(reason);
-    layout->addWidget(buttons);
-
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    reactivate(owner_);
-    if (!accepted) return std::nullopt;
+    if (!answered(dialog, text, form, reason, buttons, owner_)) return std::nullopt;
     return check().value;
 }
 
@@ -224,12 +237,8 @@ std::optional<long long> QtPositionQuestion::askPosition(const PositionAsk& ask)
     // A 0/1 text has one symbol a digit, so a byte is no measure of it.
     inBytes->setEnabled(ask.bytes > 0);
     auto* reason = reasonLine(&dialog);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    auto* buttons = takeOrCancel(dialog);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setText(QStringLiteral("&Übernehmen"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Abbrechen"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
     // Any place inside the file is taken; one behind the last start shows the last 4001. The
     // symbols of a file are counted up to the largest number the program holds; bytes further
@@ -264,16 +273,7 @@ std::optional<long long> QtPositionQuestion::askPosition(const PositionAsk& ask)
     caption->setBuddy(box);
     form->addRow(caption, box);
     form->addRow(QString(), units);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    layout->addWidget(text);
-    layout->addLayout(form);
-    layout->addWidget(reason);
-    layout->addWidget(buttons);
-
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    reactivate(owner_);
-    if (!accepted) return std::nullopt;
+    if (!answered(dialog, text, form, reason, buttons, owner_)) return std::nullopt;
     return check().value;
 }
 
@@ -298,12 +298,8 @@ std::optional<long long> QtLinesQuestion::askLines(const LinesAsk& ask) {
     box->setObjectName(QStringLiteral("lines"));
     box->selectAll();
     auto* reason = reasonLine(&dialog);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    auto* buttons = takeOrCancel(dialog);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setText(QStringLiteral("&Übernehmen"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Abbrechen"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
     auto check = [box, ask] {
         return checkPosition(box->text(), [&ask](long long v) {
@@ -317,14 +313,6 @@ std::optional<long long> QtLinesQuestion::askLines(const LinesAsk& ask) {
     auto* caption = new QLabel(QStringLiteral("&Zeilen ="), &dialog);
     caption->setBuddy(box);
     form->addRow(caption, box);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(text);
-    layout->addLayout(form);
-    layout->addWidget(reason);
-    layout->addWidget(buttons);
-
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    reactivate(owner_);
-    if (!accepted) return std::nullopt;
+    if (!answered(dialog, text, form, reason, buttons, owner_)) return std::nullopt;
     return check().value;
 }
