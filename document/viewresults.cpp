@@ -6,6 +6,8 @@
 #include "sources/typed.h"
 #include "views/chance.h"
 
+#include <utility>
+
 namespace {
 
 void scale(ViewResult& r, float width, float height) {
@@ -54,41 +56,45 @@ ViewResult histogramResult(std::string_view view, const RunStats& stats, std::st
 
 } // namespace
 
+namespace {
+
+// The run lengths and the change distances alike: what chance gives each bar, and p, over the
+// stretch or, where it is longer than the block the cells repeat, over its first block.
+ViewResult histogramCompared(ViewResult r, const Cells& cells, int start, int breite,
+                             const RunStats& stats, int block,
+                             ExpectedTable (*expected)(int cells, double p),
+                             RunStats (*count)(const Cells&, int, int, std::int16_t, std::int16_t),
+                             ChanceP (*chanceP)(const RunTable&, Share)) {
+    const Share share = stretchShare(cells, start, breite);
+    drawChance(r, histogramMarks(expected(share.cells, share.p()),
+                                 histogramGeometry(stats.maxLength, stats.topCount)));
+    if (block > 0 && block < share.cells) {
+        blockLine(r, block);
+        const int last = start + block - 1;
+        endReportWith(
+            r, chanceP(count(cells, start, last, 0, 0).runTable, stretchShare(cells, start, last)));
+        return r;
+    }
+    endReportWith(r, chanceP(stats.runTable, share));
+    return r;
+}
+
+} // namespace
+
 ViewResult runsResult(const Cells& cells, int start, int breite, const RunStats& stats, bool chance,
                       int block) {
     ViewResult r = histogramResult(viewTag::runs, stats, runReport(stats));
     if (!chance) return r;
-    const Share share = stretchShare(cells, start, breite);
-    drawChance(r, histogramMarks(expectedRuns(share.cells, share.p()),
-                                 histogramGeometry(stats.maxLength, stats.topCount)));
-    // A stretch longer than the block the cells repeat is compared over its first block.
-    if (block > 0 && block < share.cells) {
-        blockLine(r, block);
-        const int last = start + block - 1;
-        endReportWith(r, runsChanceP(countRuns(cells, start, last, 0, 0).runTable,
-                                     stretchShare(cells, start, last)));
-        return r;
-    }
-    endReportWith(r, runsChanceP(stats.runTable, share));
-    return r;
+    return histogramCompared(std::move(r), cells, start, breite, stats, block, expectedRuns,
+                             countRuns, runsChanceP);
 }
 
 ViewResult changesResult(const Cells& cells, int start, int breite, const RunStats& stats,
                          bool chance, int block) {
     ViewResult r = histogramResult(viewTag::changes, stats, changeReport(stats));
     if (!chance) return r;
-    const Share share = stretchShare(cells, start, breite);
-    drawChance(r, histogramMarks(expectedChanges(share.cells, share.p()),
-                                 histogramGeometry(stats.maxLength, stats.topCount)));
-    if (block > 0 && block < share.cells) {
-        blockLine(r, block);
-        const int last = start + block - 1;
-        endReportWith(r, changesChanceP(scanChanges(cells, start, last, 0, 0).runTable,
-                                        stretchShare(cells, start, last)));
-        return r;
-    }
-    endReportWith(r, changesChanceP(stats.runTable, share));
-    return r;
+    return histogramCompared(std::move(r), cells, start, breite, stats, block, expectedChanges,
+                             scanChanges, changesChanceP);
 }
 
 ViewResult temperatureResult(const Cells& cells, int start, int breite, const RunStats& stats,
