@@ -9,6 +9,7 @@ packages=(
   fonts-dejavu-core        # a monospace font with the raster marks, also for headless tests
   xvfb xauth xdotool       # a virtual display for `make run` on a machine without one
   qt6-translations-l10n    # Qt's own dialogs (file dialog, message box) in German
+  qt6-l10n-tools qt6-tools-dev  # lupdate and lrelease with their CMake module, for the translations
 )
 # Extra ones a target asks for: clang and libclang-rt-14-dev (make test-asan, make fuzz),
 # dpkg-dev and file (make package), desktop-file-utils and appstream (launcher checks),
