@@ -10,9 +10,13 @@ namespace {
 std::atomic<Catalogue> chosen{nullptr};
 } // namespace
 
-void setCatalogue(Catalogue catalogue) { chosen.store(catalogue); }
+void setCatalogue(Catalogue catalogue) {
+    chosen.store(catalogue);
+}
 
-bool translating() { return chosen.load() != nullptr; }
+bool translating() {
+    return chosen.load() != nullptr;
+}
 
 std::string tx(const char* context, const char* german) {
     if (const Catalogue c = chosen.load()) {

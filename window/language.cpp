@@ -56,7 +56,9 @@ void useLanguage(Language language) {
     say::setCatalogue(&fromCatalogue);
 }
 
-Language currentLanguage() { return current; }
+Language currentLanguage() {
+    return current;
+}
 
 std::optional<Language> rememberedLanguage() {
     const QSettings settings(QStringLiteral("Strukton"), QStringLiteral("Strukton"));
@@ -65,5 +67,6 @@ std::optional<Language> rememberedLanguage() {
 
 void rememberLanguage(Language language) {
     QSettings settings(QStringLiteral("Strukton"), QStringLiteral("Strukton"));
-    settings.setValue(settingsKey, QString::fromLatin1(language == Language::english ? "en" : "de"));
+    settings.setValue(settingsKey,
+                      QString::fromLatin1(language == Language::english ? "en" : "de"));
 }
