@@ -7,37 +7,115 @@
 // count. No Qt: the report mode's and the window's tests share it.
 
 #include <algorithm>
-#include <iterator>
 #include <cctype>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 inline std::vector<std::string> germanLeft(std::string_view text,
                                            std::initializer_list<std::string_view> allowed = {}) {
-    static constexpr std::string_view words[] = {
-        "der",       "die",       "das",       "den",        "dem",       "des",
-        "ein",       "eine",      "einen",     "einer",      "eines",     "und",
-        "oder",      "ist",       "sind",      "nicht",      "kein",      "keine",
-        "keinen",    "mit",       "von",       "bei",        "zu",        "zum",
-        "zur",       "auf",       "aus",       "im",         "ins",       "nur",
-        "auch",      "wird",      "werden",    "gibt",       "es",        "sie",
-        "als",       "wie",       "noch",      "mehr",       "soll",      "kann",
-        "diese",     "dieser",    "hier",      "bis",        "ab",        "nach",
-        "Datei",     "Dateien",   "Bild",      "Breite",     "Weite",     "Ende",
-        "Folge",     "Zeichen",   "Zeile",     "Zeilen",     "Spalte",    "Anzahl",
-        "Wechsel",   "Muster",    "Suche",     "Eingabe",    "Speichern", "Laden",
-        "Hilfe",     "Zufall",    "Einsen",    "Nullen",     "Wort",      "Worte",
-        "Wörter",    "Gewicht",   "Abstand",   "Ansichten",  "Importieren",
-        "Gehe",      "Nächster",  "Voriger",   "Niedrigstes", "Umkehren", "Kopfüber",
-        "Lauflänge", "Wortlänge", "Übersicht", "Struktur",   "Zeige",     "Fehler",
-        "Zufallsvergleich", "Texttemperatur", "Wechselabstand", "Autokorrelation", "Über",
-        "Texte"};
+    static constexpr std::string_view words[] = {"der",
+                                                 "die",
+                                                 "das",
+                                                 "den",
+                                                 "dem",
+                                                 "des",
+                                                 "ein",
+                                                 "eine",
+                                                 "einen",
+                                                 "einer",
+                                                 "eines",
+                                                 "und",
+                                                 "oder",
+                                                 "ist",
+                                                 "sind",
+                                                 "nicht",
+                                                 "kein",
+                                                 "keine",
+                                                 "keinen",
+                                                 "mit",
+                                                 "von",
+                                                 "bei",
+                                                 "zu",
+                                                 "zum",
+                                                 "zur",
+                                                 "auf",
+                                                 "aus",
+                                                 "im",
+                                                 "ins",
+                                                 "nur",
+                                                 "auch",
+                                                 "wird",
+                                                 "werden",
+                                                 "gibt",
+                                                 "es",
+                                                 "sie",
+                                                 "als",
+                                                 "wie",
+                                                 "noch",
+                                                 "mehr",
+                                                 "soll",
+                                                 "kann",
+                                                 "diese",
+                                                 "dieser",
+                                                 "hier",
+                                                 "bis",
+                                                 "ab",
+                                                 "nach",
+                                                 "Datei",
+                                                 "Dateien",
+                                                 "Bild",
+                                                 "Breite",
+                                                 "Weite",
+                                                 "Ende",
+                                                 "Folge",
+                                                 "Zeichen",
+                                                 "Zeile",
+                                                 "Zeilen",
+                                                 "Spalte",
+                                                 "Anzahl",
+                                                 "Wechsel",
+                                                 "Muster",
+                                                 "Suche",
+                                                 "Eingabe",
+                                                 "Speichern",
+                                                 "Laden",
+                                                 "Hilfe",
+                                                 "Zufall",
+                                                 "Einsen",
+                                                 "Nullen",
+                                                 "Wort",
+                                                 "Worte",
+                                                 "Wörter",
+                                                 "Gewicht",
+                                                 "Abstand",
+                                                 "Ansichten",
+                                                 "Importieren",
+                                                 "Gehe",
+                                                 "Nächster",
+                                                 "Voriger",
+                                                 "Niedrigstes",
+                                                 "Umkehren",
+                                                 "Kopfüber",
+                                                 "Lauflänge",
+                                                 "Wortlänge",
+                                                 "Übersicht",
+                                                 "Struktur",
+                                                 "Zeige",
+                                                 "Fehler",
+                                                 "Zufallsvergleich",
+                                                 "Texttemperatur",
+                                                 "Wechselabstand",
+                                                 "Autokorrelation",
+                                                 "Über",
+                                                 "Texte"};
     auto isLetter = [](unsigned char c) { return std::isalpha(c) || c >= 0x80; };
     // "Die" at the start of a sentence is as German as "die" inside it.
     auto sameWord = [](std::string_view a, std::string_view b) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                    return std::tolower(static_cast<unsigned char>(x)) ==
                           std::tolower(static_cast<unsigned char>(y));
                });
@@ -61,7 +139,8 @@ inline std::vector<std::string> germanLeft(std::string_view text,
                             word.find("\xC3\x96") != std::string_view::npos ||
                             word.find("\xC3\x9C") != std::string_view::npos ||
                             word.find("\xC3\x9F") != std::string_view::npos;
-        if (umlaut || std::any_of(std::begin(words), std::end(words), [&](std::string_view w) { return sameWord(w, word); }))
+        if (umlaut || std::any_of(std::begin(words), std::end(words),
+                                  [&](std::string_view w) { return sameWord(w, word); }))
             found.emplace_back(word);
     }
     return found;
