@@ -138,7 +138,7 @@ class ReportEnglishTest : public QObject {
     }
     void cleanup() { useLanguage(Language::deutsch); }
 
-    // The report the issue names, from the program: English, every number where the German
+    // The run lengths from the program itself: English, every number where the German
     // report has it, and the German report unchanged without --lang.
     void runLengthsFromTheProgram() {
         const QStringList args{QStringLiteral("--report=lauf"), QStringLiteral("--end=4000"),
