@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include "cli/quoting.h"
+#include "core/say.h"
 #include "core/tag.h"
 #include "sources/typed.h"
 
@@ -36,9 +37,15 @@ const ReportOption* optionOf(std::string_view arg) {
     return o == optionList.end() ? nullptr : &*o;
 }
 
-// A value as a message shows it, between German quotation marks.
+// A value as a message shows it, between the quotation marks of the language spoken.
 std::string shown(std::string_view value) {
-    return "„" + (value.empty() ? std::string() : quotedForTerminal(value)) + "“";
+    return say::fill(say::tx("Befehlszeile", "„%1“"),
+                     {value.empty() ? std::string() : quotedForTerminal(value)});
+}
+
+// --lang is no option of the report mode: it is taken by the window as well.
+bool isLanguage(std::string_view arg) {
+    return arg == "--lang" || startsWith(arg, "--lang=");
 }
 
 enum class NumberFault { none, notANumber, tooLarge };
@@ -84,6 +91,19 @@ NumberFault readNumber(std::string_view text, long long& value) {
 
 } // namespace
 
+std::optional<std::string> languageOption(const std::vector<std::string>& args) {
+    std::optional<std::string> language;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--") break;
+        if (arg == "--lang")
+            language = i + 1 < args.size() ? args[++i] : std::string();
+        else if (startsWith(arg, "--lang="))
+            language = std::string(arg.substr(7));
+    }
+    return language;
+}
+
 std::span<const ReportOption> reportOptionList() {
     return optionList;
 }
@@ -99,17 +119,28 @@ ReportRequest parseCommandLine(const std::vector<std::string>& args,
     ReportRequest r;
     // The window unless an option of the report mode stands before "--".
     bool asked = false;
-    for (const std::string& a : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
         if (a == "--") break;
-        if (startsWith(a, "--report") || optionOf(a)) asked = true;
+        if (a == "--lang")
+            ++i; // its value, whatever it looks like
+        else if (!isLanguage(a) && (startsWith(a, "--report") || optionOf(a)))
+            asked = true;
     }
-    if (!asked) return r;
 
     auto wrong = [&r](std::string problem) {
         r.kind = ReportRequest::usage;
         r.problem = std::move(problem);
         return r;
     };
+    if (const std::optional<std::string> language = languageOption(args)) {
+        if (language->empty()) return wrong(say::tx("Befehlszeile", "--lang braucht einen Wert."));
+        if (*language != "de" && *language != "en")
+            return wrong(say::fill(say::tx("Befehlszeile", "--lang nimmt de oder en, nicht %1."),
+                                   {shown(*language)}));
+        r.language = *language;
+    }
+    if (!asked) return r;
 
     bool onlyFiles = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -123,14 +154,21 @@ ReportRequest parseCommandLine(const std::vector<std::string>& args,
             r.options.namesOnlyFrom = r.options.files.size();
             continue;
         }
+        if (isLanguage(arg)) {
+            if (arg == "--lang") ++i; // taken by languageOption
+            continue;
+        }
         const ReportOption* option = optionOf(arg);
-        if (!option) return wrong("Unbekannte Option " + shown(arg) + ".");
+        if (!option)
+            return wrong(say::fill(say::tx("Befehlszeile", "Unbekannte Option %1."), {shown(arg)}));
         const std::string_view name = option->name;
         const bool attached = arg.size() > name.size();
         if (!option->takesValue && attached)
-            return wrong(std::string(name) + " nimmt keinen Wert, nicht " + shown(arg) + ".");
+            return wrong(say::fill(say::tx("Befehlszeile", "%1 nimmt keinen Wert, nicht %2."),
+                                   {std::string(name), shown(arg)}));
         if (option->takesValue && !attached && i + 1 == args.size())
-            return wrong(std::string(name) + " braucht einen Wert.");
+            return wrong(
+                say::fill(say::tx("Befehlszeile", "%1 braucht einen Wert."), {std::string(name)}));
         // "--start=5" and "--start 5" alike.
         const std::string_view value = !option->takesValue ? std::string_view()
                                        : attached          ? arg.substr(name.size() + 1)
@@ -160,15 +198,18 @@ ReportRequest parseCommandLine(const std::vector<std::string>& args,
             long long n = 0;
             const NumberFault fault = readNumber(value, n);
             if (fault == NumberFault::notANumber)
-                return wrong(std::string(name) + " braucht eine ganze Zahl, nicht " + shown(value) +
-                             ".");
+                return wrong(
+                    say::fill(say::tx("Befehlszeile", "%1 braucht eine ganze Zahl, nicht %2."),
+                              {std::string(name), shown(value)}));
             if (fault == NumberFault::tooLarge)
-                return wrong(std::string(name) + ": " + shown(value) +
-                             " ist für eine ganze Zahl zu groß.");
+                return wrong(
+                    say::fill(say::tx("Befehlszeile", "%1: %2 ist für eine ganze Zahl zu groß."),
+                              {std::string(name), shown(value)}));
             if (name == "--from" && n < 0)
-                return wrong("--from braucht einen Anfang ab 0, dem ersten Zeichen der Datei, "
-                             "nicht " +
-                             shown(value) + ".");
+                return wrong(say::fill(say::tx("Befehlszeile",
+                                               "--from braucht einen Anfang ab 0, dem ersten "
+                                               "Zeichen der Datei, nicht %1."),
+                                       {shown(value)}));
             (name == "--start"  ? r.options.start
              : name == "--end"  ? r.options.end
              : name == "--word" ? r.options.word
@@ -176,22 +217,27 @@ ReportRequest parseCommandLine(const std::vector<std::string>& args,
         }
     }
     const std::string& view = r.options.view;
-    if (view.empty()) return wrong("--report=ANSICHT fehlt.");
+    if (view.empty()) return wrong(say::tx("Befehlszeile", "--report=ANSICHT fehlt."));
     if (std::find(views.begin(), views.end(), view) == views.end())
-        return wrong("Unbekannte Ansicht " + shown(view) + ".");
+        return wrong(say::fill(say::tx("Befehlszeile", "Unbekannte Ansicht %1."), {shown(view)}));
     if (r.options.pattern) {
-        if (view != viewTag::pattern) return wrong("--pattern gilt nur für --report=must.");
+        if (view != viewTag::pattern)
+            return wrong(say::tx("Befehlszeile", "--pattern gilt nur für --report=must."));
         const std::optional<std::string> made = patternFromText(*r.options.pattern);
         if (!made)
-            return wrong("Das Muster " + shown(*r.options.pattern) + " ergibt mehr als die " +
-                         std::to_string(patternLimit) + " Zeichen, die ein Muster höchstens hat.");
+            return wrong(
+                say::fill(say::tx("Befehlszeile", "Das Muster %1 ergibt mehr als die %2 "
+                                                  "Zeichen, die ein Muster höchstens hat."),
+                          {shown(*r.options.pattern), std::to_string(patternLimit)}));
         if (made->find_first_of("01") == std::string::npos)
-            return wrong("Das Muster " + shown(*r.options.pattern) +
-                         " enthält kein H und kein L, also nichts, was gesucht werden kann.");
+            return wrong(say::fill(say::tx("Befehlszeile", "Das Muster %1 enthält kein H und "
+                                                           "kein L, also nichts, was gesucht "
+                                                           "werden kann."),
+                                   {shown(*r.options.pattern)}));
     }
     if ((r.options.word || r.options.overlapping) && view != viewTag::words)
-        return wrong("--word und --overlap gelten nur für --report=wort.");
-    if (r.options.files.empty()) return wrong("Keine Datei angegeben.");
+        return wrong(say::tx("Befehlszeile", "--word und --overlap gelten nur für --report=wort."));
+    if (r.options.files.empty()) return wrong(say::tx("Befehlszeile", "Keine Datei angegeben."));
     r.kind = ReportRequest::report;
     return r;
 }

@@ -33,8 +33,14 @@ struct ReportOptions {
 struct ReportRequest {
     enum Kind { window, report, help, version, usage } kind = window;
     ReportOptions options;
-    std::string problem; // for `usage`: what is wrong, in German, fit for a terminal
+    std::string problem;  // for `usage`: what is wrong, in the language spoken, fit for a terminal
+    std::string language; // "de" or "en" as --lang chose it; empty when none was chosen
 };
+
+// The language `--lang=de|en` (or `--lang de`) asks for, before "--", in the report mode and
+// in the window alike: the value as given, also one that is no language; empty for a --lang
+// without a value; nothing when there is no --lang. The last one counts.
+std::optional<std::string> languageOption(const std::vector<std::string>& args);
 
 // One option of the report mode, as the help lists them.
 struct ReportOption {
@@ -45,7 +51,8 @@ std::span<const ReportOption> reportOptionList();
 
 // `args` are the arguments after the program's name, as the system passed them; `views` the
 // tags a report may name. The window unless one of the report mode's options stands before
-// "--".
+// "--"; --lang alone chooses the window's language, and a language other than de and en is
+// refused in either.
 ReportRequest parseCommandLine(const std::vector<std::string>& args,
                                std::span<const std::string_view> views);
 

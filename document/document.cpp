@@ -2,6 +2,7 @@
 
 #include "core/colours.h"
 #include "core/numtext.h"
+#include "core/say.h"
 #include "document/viewregistry.h"
 #include "document/viewresults.h"
 #include "sources/arecibo.h"
@@ -67,8 +68,9 @@ bool Document::typePattern(std::string_view typed) {
 }
 
 std::string Document::patternTooLong() {
-    return "Das Muster wäre länger als" + numText(ringLength) +
-           " Zeichen und wird nicht übernommen; es gilt weiter das bisherige Muster.";
+    return say::fill(say::tx("Dokument", "Das Muster wäre länger als%1 Zeichen und wird nicht "
+                                         "übernommen; es gilt weiter das bisherige Muster."),
+                     {numText(ringLength)});
 }
 
 const ViewResult* Document::result(const Tag& view) const {
@@ -241,7 +243,7 @@ void Document::Übersicht() {
     if (source.problem) {
         r.text = *source.problem;
     } else if (map.fault != ReadFault::none) {
-        r.text = "Die Datei hat sich beim Lesen verändert.";
+        r.text = say::tx("Übersicht", "Die Datei hat sich beim Lesen verändert.");
     } else {
         r.text = overviewReport(map, zufallsvergleich);
         if (zufallsvergleich) {

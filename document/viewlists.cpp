@@ -1,5 +1,6 @@
 #include "document/viewlists.h"
 
+#include "core/say.h"
 #include "document/viewregistry.h"
 
 #include <span>
@@ -9,14 +10,14 @@
 std::string helpViewList() {
     std::string text;
     for (const ViewRegistration& v : viewRegistrations())
-        text += "  " + std::string(v.tag) + "  " + v.summary + "\n";
+        text += "  " + std::string(v.tag) + "  " + say::tx("Ansicht", v.summary) + "\n";
     return text;
 }
 
 std::string manViewList() {
     std::string text;
     for (const ViewRegistration& v : viewRegistrations())
-        text += ".TP\n.B " + std::string(v.tag) + "\n" + v.summary + ".\n";
+        text += ".TP\n.B " + std::string(v.tag) + "\n" + say::tx("Ansicht", v.summary) + ".\n";
     return text;
 }
 
@@ -59,5 +60,5 @@ std::string packageDescription() {
                    "data files, and shows them as " +
                        list + ".",
                    72) +
-           "\nThe user interface is in German.";
+           "\nThe user interface is in German, or in English when chosen.";
 }

@@ -1,5 +1,6 @@
 #include "document/viewregistry.h"
 
+#include "core/say.h"
 #include "document/document.h"
 
 namespace {
@@ -11,7 +12,7 @@ using Menu = ViewRegistration::Menu;
 const ViewRegistration registrations[] = {
     {.tag = viewTag::raster,
      .menu = Menu::analyse,
-     .caption = "&Struktur",
+     .caption = SAY_NOOP("Ansicht", "&Struktur"),
      .action = "Struktur",
      .before = "Zufallsvergleich",
      .command = &Document::Struktur,
@@ -19,10 +20,11 @@ const ViewRegistration registrations[] = {
      .takesStart = true,
      .takesEnd = true,
      .reportsRaster = true,
-     .summary = "Struktur: das Raster der Folge",
+     .summary = SAY_NOOP("Ansicht", "Struktur: das Raster der Folge"),
      .english = "a raster",
-     .helpHeading = "Raster (Analyse › Struktur)",
-     .helpText =
+     .helpHeading = SAY_NOOP("Ansicht", "Raster (Analyse › Struktur)"),
+     .helpText = SAY_NOOP(
+         "Ansicht",
          "Jedes Symbol ist ein Kästchen: ein volles Kästchen ist eine 1, ein helles eine 0. Ab "
          "„Start =“ läuft die Folge zeilenweise von links nach rechts, jede Zeile hat „Breite =“ "
          "Symbole. Passt die Breite zu einer Periode der Folge, stehen gleiche Stücke genau "
@@ -30,10 +32,10 @@ const ViewRegistration registrations[] = {
          "Arecibo-Botschaft geschieht das bei 23. Ist die Breite etwas zu groß oder zu klein, "
          "laufen "
          "die Streifen schräg. „Fensterbreite =“ und „Fensterhöhe =“ ändern nur die Größe des "
-         "Kastens, nicht die Zeilen."},
+         "Kastens, nicht die Zeilen.")},
     {.tag = viewTag::runs,
      .menu = Menu::analyse,
-     .caption = "&Lauflänge:Gewicht",
+     .caption = SAY_NOOP("Ansicht", "&Lauflänge:Gewicht"),
      .action = "Lauflänge",
      .before = "Zufallsvergleich",
      .command = &Document::Lauflänge,
@@ -41,10 +43,11 @@ const ViewRegistration registrations[] = {
      .takesStart = true,
      .takesEnd = true,
      .chart = true,
-     .summary = "Lauflänge:Gewicht",
+     .summary = SAY_NOOP("Ansicht", "Lauflänge:Gewicht"),
      .english = "run-length histograms",
-     .helpHeading = "Lauflängen (Analyse › Lauflänge:Gewicht)",
-     .helpText =
+     .helpHeading = SAY_NOOP("Ansicht", "Lauflängen (Analyse › Lauflänge:Gewicht)"),
+     .helpText = SAY_NOOP(
+         "Ansicht",
          "Ein Lauf ist ein Stück aus lauter gleichen Symbolen, etwa 111 oder 00. Gezählt werden "
          "die "
          "Läufe von „Start =“ bis „Ende =“; der letzte, dort noch offene Lauf zählt nicht. Nach "
@@ -56,10 +59,10 @@ const ViewRegistration registrations[] = {
          "häufigste Länge mit ihrem Symbol, wie oft sie vorkommt, die größte Länge und das "
          "Gewicht: "
          "wie viele Einsen und wie viele Nullen in den gezählten Läufen stehen. Unter dem Zeiger "
-         "stehen Länge und Anzahl."},
+         "stehen Länge und Anzahl.")},
     {.tag = viewTag::temperature,
      .menu = Menu::analyse,
-     .caption = "&Texttemperatur",
+     .caption = SAY_NOOP("Ansicht", "&Texttemperatur"),
      .action = "Texttemperatur",
      .before = "Zufallsvergleich",
      .command = &Document::Texttemperatur,
@@ -67,20 +70,21 @@ const ViewRegistration registrations[] = {
      .takesStart = true,
      .takesEnd = true,
      .chart = true,
-     .summary = "Texttemperatur",
+     .summary = SAY_NOOP("Ansicht", "Texttemperatur"),
      .english = "a text temperature",
-     .helpHeading = "Texttemperatur (Analyse › Texttemperatur)",
-     .helpText =
+     .helpHeading = SAY_NOOP("Ansicht", "Texttemperatur (Analyse › Texttemperatur)"),
+     .helpText = SAY_NOOP(
+         "Ansicht",
          "Die Anzahlen der Lauflängen werden der Größe nach sortiert, die größte links. Jeder "
          "Balken "
          "ist der natürliche Logarithmus einer Anzahl, schwarz für Läufe aus Einsen, hellrot für "
          "Läufe aus Nullen. Die magentafarbene Linie ist die Gerade, die am besten zu den Balken "
          "passt. Je steiler sie fällt, desto höher ist die Texttemperatur (2,71 hoch minus ihre "
          "Steigung); sind alle Anzahlen gleich, ist sie 1. Der Bericht nennt die Zahl der Balken "
-         "und die Temperatur. Unter dem Zeiger steht der Rang des Balkens."},
+         "und die Temperatur. Unter dem Zeiger steht der Rang des Balkens.")},
     {.tag = viewTag::changes,
      .menu = Menu::analyse,
-     .caption = "&Wechselabstand",
+     .caption = SAY_NOOP("Ansicht", "&Wechselabstand"),
      .action = "Wechselabstand",
      .before = "Zufallsvergleich",
      .command = &Document::Wechselabstand,
@@ -88,10 +92,11 @@ const ViewRegistration registrations[] = {
      .takesStart = true,
      .takesEnd = true,
      .chart = true,
-     .summary = "Wechselabstand",
+     .summary = SAY_NOOP("Ansicht", "Wechselabstand"),
      .english = "change-distance histograms",
-     .helpHeading = "Wechselabstände (Analyse › Wechselabstand)",
-     .helpText =
+     .helpHeading = SAY_NOOP("Ansicht", "Wechselabstände (Analyse › Wechselabstand)"),
+     .helpText = SAY_NOOP(
+         "Ansicht",
          "Ein Wechsel ist eine Stelle, an der das Symbol umspringt: von 1 nach 0 („1->0“) oder von "
          "0 nach 1 („0->1“). Für jeden Wechsel zwischen „Start =“ und „Ende =“ wird der Abstand "
          "zum "
@@ -100,10 +105,10 @@ const ViewRegistration registrations[] = {
          "die "
          "Höhe ist die Anzahl. Ein Abstand, der sehr oft vorkommt, verrät einen Takt in der Folge. "
          "Der Bericht nennt den häufigsten Abstand, wie oft er vorkommt, den größten Abstand und "
-         "wie viele Wechsel jeder Art es gibt. Unter dem Zeiger stehen Abstand und Anzahl."},
+         "wie viele Wechsel jeder Art es gibt. Unter dem Zeiger stehen Abstand und Anzahl.")},
     {.tag = viewTag::autocorrelation,
      .menu = Menu::analyse,
-     .caption = "&Autokorrelation",
+     .caption = SAY_NOOP("Ansicht", "&Autokorrelation"),
      .action = "Autokorrelation",
      .before = "Zufallsvergleich",
      .command = &Document::Autokorrelation,
@@ -111,10 +116,11 @@ const ViewRegistration registrations[] = {
      .takesStart = true,
      .takesEnd = true,
      .chart = true,
-     .summary = "Autokorrelation",
+     .summary = SAY_NOOP("Ansicht", "Autokorrelation"),
      .english = "an autocorrelation curve",
-     .helpHeading = "Autokorrelation (Analyse › Autokorrelation)",
-     .helpText =
+     .helpHeading = SAY_NOOP("Ansicht", "Autokorrelation (Analyse › Autokorrelation)"),
+     .helpText = SAY_NOOP(
+         "Ansicht",
          "Ein Fenster aus „Weite =“ + 1 Symbolen ab „Start =“ wird mit der verschobenen Folge "
          "verglichen; was hinten hinausgeschoben wird, kommt vorne wieder herein. Die graue Kurve "
          "zeigt für jede Verschiebung den Anteil gleicher Symbole: oben 1 (alle gleich), unten 0. "
@@ -124,10 +130,10 @@ const ViewRegistration registrations[] = {
          "die grünen waagrechten Linien zeigen, wie hoch diese beiden liegen. Spitzen in gleichen "
          "Abständen verraten eine Periode; bei der Arecibo-Botschaft liegen sie bei 23 und seinen "
          "Vielfachen. Der Bericht nennt die beiden Anteile und ihre Verschiebungen. Unter dem "
-         "Zeiger stehen Verschiebung und Anteil."},
+         "Zeiger stehen Verschiebung und Anteil.")},
     {.tag = viewTag::words,
      .menu = Menu::analyse,
-     .caption = "W&orthäufigkeit",
+     .caption = SAY_NOOP("Ansicht", "W&orthäufigkeit"),
      .action = "Worthäufigkeit",
      .before = "Bild",
      .command = &Document::Worthäufigkeit,
@@ -135,10 +141,11 @@ const ViewRegistration registrations[] = {
      .takesStart = true,
      .takesEnd = true,
      .chart = true,
-     .summary = "Worthäufigkeit (Wörter aus „Wortlänge =“ Symbolen, --word=N)",
+     .summary = SAY_NOOP("Ansicht", "Worthäufigkeit (Wörter aus „Wortlänge =“ Symbolen, --word=N)"),
      .english = "a count of the words of 1 to 8 bits",
-     .helpHeading = "Worthäufigkeit (Analyse › Worthäufigkeit)",
-     .helpText =
+     .helpHeading = SAY_NOOP("Ansicht", "Worthäufigkeit (Analyse › Worthäufigkeit)"),
+     .helpText = SAY_NOOP(
+         "Ansicht",
          "Die Folge von „Start =“ bis „Ende =“ wird in Wörter aus „Wortlänge =“ Symbolen "
          "zerlegt, 1 bis 8 (zu Beginn 4). Ohne „Überlappend“ folgen die Wörter aufeinander, wie "
          "Bytes in einer Datei; Zellen am Ende, die kein ganzes Wort mehr ergeben, zählen nicht. "
@@ -150,21 +157,23 @@ const ViewRegistration registrations[] = {
          "und das seltenste Wort, wie oft sie vorkommen und was der Zufall ergäbe. Beim "
          "Zufallsvergleich zeigt eine blaue Marke über jedem Balken, wie oft das Wort in einer "
          "zufälligen Anordnung derselben Einsen zu erwarten wäre. Unter dem Zeiger stehen das "
-         "Wort und seine Anzahl, etwa 0110 : 37."},
+         "Wort und seine Anzahl, etwa 0110 : 37.")},
     // The map of the whole file: three tracks over its stretches; a press or a drag moves the
     // file's position there. Behind Zufallsvergleich and before Bild, the last item of the menu.
     {.tag = viewTag::overview,
      .menu = Menu::analyse,
-     .caption = "&Übersicht",
+     .caption = SAY_NOOP("Ansicht", "&Übersicht"),
      .action = "Übersicht",
      .before = "Bild",
      .command = &Document::Übersicht,
      .refresh = &Document::Übersicht,
      .chart = true,
-     .summary = "Übersicht (die ganze Datei in Abschnitten: Einsen, Entropie, Breite)",
+     .summary = SAY_NOOP("Ansicht",
+                         "Übersicht (die ganze Datei in Abschnitten: Einsen, Entropie, Breite)"),
      .english = "a map of a whole file",
-     .helpHeading = "Übersicht (Analyse › Übersicht)",
-     .helpText =
+     .helpHeading = SAY_NOOP("Ansicht", "Übersicht (Analyse › Übersicht)"),
+     .helpText = SAY_NOOP(
+         "Ansicht",
          "Die ganze importierte Datei auf einen Blick, in bis zu 1024 Abschnitten von links nach "
          "rechts. Oben steht der Anteil der Einsen, darunter die Entropie der Bytes (0 bis 8 Bit; "
          "Zufall und gepackte Daten reichen fast bis oben, Text liegt um 4 bis 5 Bit), unten in "
@@ -173,21 +182,22 @@ const ViewRegistration registrations[] = {
          "oder Ziehen verschiebt sie dorthin, und jede Ansicht folgt. Der Bericht fasst gleiche "
          "Abschnitte zu Bereichen zusammen: Breite, lauter Nullen, Text, zufällig wirkend oder "
          "gemischt. Eine große Datei wird im Hintergrund gelesen, zuerst in Stichproben, dann "
-         "ganz; Escape bricht ab. Ohne importierte Datei zeigt die Übersicht die Folge selbst."},
+         "ganz; Escape bricht ab. Ohne importierte Datei zeigt die Übersicht die Folge selbst.")},
     // The picture has a box of its own, with its own readout and click; its report is a
     // short description of the picture: which cells, how many lines.
     {.tag = viewTag::picture,
      .menu = Menu::analyse,
-     .caption = "&Bild",
+     .caption = SAY_NOOP("Ansicht", "&Bild"),
      .action = "Bild",
      .command = &Document::Bild,
      .refresh = &Document::bildRefresh,
      .takesStart = true,
      .takesEnd = true,
-     .summary = "Bild: welche Zellen es zeigt und in wie vielen Zeilen",
+     .summary = SAY_NOOP("Ansicht", "Bild: welche Zellen es zeigt und in wie vielen Zeilen"),
      .english = "a picture",
-     .helpHeading = "Bild (Analyse › Bild)",
-     .helpText =
+     .helpHeading = SAY_NOOP("Ansicht", "Bild (Analyse › Bild)"),
+     .helpText = SAY_NOOP(
+         "Ansicht",
          "Die Folge als Bild aus quadratischen Zellen: eine Eins ist dunkel, eine Null hell. Ab "
          "„Start =“ hat jede Zeile „Breite =“ Zellen, bis zu 4096. „Zoom =“ macht jede Zelle 1 bis "
          "32 Bildpunkte groß; zu Beginn ist es so groß, dass das ganze Bild in den Kasten passt, "
@@ -203,19 +213,20 @@ const ViewRegistration registrations[] = {
          "obersten im Kasten, wie man angibt (höchstens 64 000 000 Bildpunkte); in den anderen "
          "Ansichten das Diagramm. Datei › Speichern › Bild kopieren "
          "(Strg+C) legt dasselbe Bild in die Zwischenablage, wo auch immer die Tastatur ist; "
-         "nur ein Feld mit markiertem Text kopiert diesen."},
+         "nur ein Feld mit markiertem Text kopiert diesen.")},
     // The pattern view is redrawn only by a new search, never by a refresh.
     {.tag = viewTag::pattern,
      .menu = Menu::suche,
-     .caption = "&Musteranzeige",
+     .caption = SAY_NOOP("Ansicht", "&Musteranzeige"),
      .action = "Muster",
      .before = "Must_eingabe",
      .command = &Document::Muster,
      .chart = true,
-     .summary = "Musteranzeige",
+     .summary = SAY_NOOP("Ansicht", "Musteranzeige"),
      .english = "a pattern search",
-     .helpHeading = "Mustersuche (Suche › Musteranzeige)",
-     .helpText =
+     .helpHeading = SAY_NOOP("Ansicht", "Mustersuche (Suche › Musteranzeige)"),
+     .helpText = SAY_NOOP(
+         "Ansicht",
          "Das Suchmuster (zu Beginn 10*******01, ein * passt auf alles) wird an jede der 4000 "
          "Stellen der Folge gelegt. Jedes feste Zeichen, das passt, gibt einen Punkt, jedes, das "
          "nicht passt, einen Punkt Abzug. Jeder kurze graue Strich ist eine Stelle, von links nach "
@@ -226,19 +237,20 @@ const ViewRegistration registrations[] = {
          "neues Muster gibt man unter Suche › Eingabe Muster ein: H steht für eine 1, L für eine "
          "0, "
          "eine Zahl davor für so viele *; H3L ist 1***0. Vorsicht: Im Muster passt eine 1 auf das "
-         "helle Kästchen des Rasters und eine 0 auf das volle."},
+         "helle Kästchen des Rasters und eine 0 auf das volle.")},
     {.tag = viewTag::widths,
      .menu = Menu::suche,
-     .caption = "&Breite suchen",
+     .caption = SAY_NOOP("Ansicht", "&Breite suchen"),
      .action = "Breite_suchen",
      .command = &Document::Breite_suchen,
      .refresh = &Document::Breite_suchen,
      .takesStart = true,
      .chart = true,
-     .summary = "Breite suchen",
+     .summary = SAY_NOOP("Ansicht", "Breite suchen"),
      .english = "a search for the line width",
-     .helpHeading = "Breite suchen (Suche › Breite suchen)",
-     .helpText =
+     .helpHeading = SAY_NOOP("Ansicht", "Breite suchen (Suche › Breite suchen)"),
+     .helpText = SAY_NOOP(
+         "Ansicht",
          "Die Kurve zeigt für jede Breite von 2 bis zur breitesten, die noch acht Zeilen lässt "
          "(höchstens 4096), welcher Anteil der Zellen ab „Start =“ der Zelle eine Zeile darüber "
          "gleicht: bis 150 eine Einheit je Breite, dahinter enger. Die grüne Linie zeigt, was eine "
@@ -249,7 +261,7 @@ const ViewRegistration registrations[] = {
          "Breite und ihr Anteil. Ein Klick in das Diagramm wählt die Breite unter dem Zeiger (eine "
          "markierte Breite in der Nähe hat Vorrang) und zeigt die Folge als Raster in dieser "
          "Breite, über 150 als Bild; ein Klick auf die Kurve der Autokorrelation tut dasselbe für "
-         "die Verschiebung unter dem Zeiger."},
+         "die Verschiebung unter dem Zeiger.")},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/colours.h"
 #include "core/linebreak.h"
 #include "core/numtext.h"
+#include "core/say.h"
 #include "sources/typed.h"
 #include "views/chance.h"
 
@@ -34,8 +35,10 @@ void drawChance(ViewResult& r, const std::vector<ChanceLine>& lines) {
 
 // Said before p where the comparison covers the block the cells repeat, not the stretch.
 void blockLine(ViewResult& r, int block) {
-    r.text += std::string(lineBreak) + "Die Folge wiederholt" + numText(block) +
-              " Zeichen; verglichen werden nur diese.";
+    r.text += std::string(lineBreak) +
+              say::fill(say::tx("Zufallsvergleich",
+                                "Die Folge wiederholt%1 Zeichen; verglichen werden nur diese."),
+                        {numText(block)});
 }
 
 void endReportWith(ViewResult& r, const ChanceP& c) {

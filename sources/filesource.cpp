@@ -1,5 +1,6 @@
 #include "filesource.h"
 
+#include "core/say.h"
 #include "sources/typed.h"
 
 #include <algorithm>
@@ -246,18 +247,22 @@ constexpr long long tooLarge = std::numeric_limits<long long>::max();
 PositionEntry readPositionEntry(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    if (text.empty()) return refused("Bitte eine Zahl eingeben.");
-    if (text.front() == '-') return refused("Eine Stelle in der Datei ist nie negativ.");
+    if (text.empty()) return refused(say::tx("Stelle", "Bitte eine Zahl eingeben."));
+    if (text.front() == '-')
+        return refused(say::tx("Stelle", "Eine Stelle in der Datei ist nie negativ."));
 
     long long value = 0;
     if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
         const std::string_view digits = text.substr(2);
-        if (digits.empty()) return refused("Nach 0x fehlen die Hexziffern.");
+        if (digits.empty()) return refused(say::tx("Stelle", "Nach 0x fehlen die Hexziffern."));
         for (std::size_t i = 0; i < digits.size(); ++i) {
             const int d = hexValue(digits[i]);
             if (d < 0)
-                return refused(characterAt(digits, i) + " ist keine Hexziffer (0 bis 9, a bis f).");
-            if (value > (tooLarge - d) / 16) return refused("Die Zahl ist zu groß.");
+                return refused(
+                    say::fill(say::tx("Stelle", "%1 ist keine Hexziffer (0 bis 9, a bis f)."),
+                              {characterAt(digits, i)}));
+            if (value > (tooLarge - d) / 16)
+                return refused(say::tx("Stelle", "Die Zahl ist zu groß."));
             value = value * 16 + d;
         }
         return {value, {}};
@@ -277,17 +282,19 @@ PositionEntry readPositionEntry(std::string_view text) {
         }
         if (!isDecimal(c)) {
             const bool hexLike = hexValue(c) >= 0 || c == 'x' || c == 'X' || c == 'h' || c == 'H';
-            return refused(characterAt(text, i) +
-                           (hexLike ? " ist keine Ziffer; eine Hexzahl beginnt mit 0x."
-                                    : " ist keine Ziffer."));
+            return refused(say::fill(
+                hexLike ? say::tx("Stelle", "%1 ist keine Ziffer; eine Hexzahl beginnt mit 0x.")
+                        : say::tx("Stelle", "%1 ist keine Ziffer."),
+                {characterAt(text, i)}));
         }
         ++group;
         const int d = c - '0';
-        if (value > (tooLarge - d) / 10) return refused("Die Zahl ist zu groß.");
+        if (value > (tooLarge - d) / 10) return refused(say::tx("Stelle", "Die Zahl ist zu groß."));
         value = value * 10 + d;
     }
     if (grouped && group != 3) groupsFine = false;
-    if (!groupsFine) return refused("Leerzeichen nur zwischen Dreiergruppen, wie in 12 345.");
+    if (!groupsFine)
+        return refused(say::tx("Stelle", "Leerzeichen nur zwischen Dreiergruppen, wie in 12 345."));
     return {value, {}};
 }
 
@@ -309,20 +316,23 @@ std::string placeText(const FileSource& source, const std::string& shownName) {
     const ImportScan& scan = source.scan;
     std::string text = shownName;
     if (repeats(source)) {
-        text += " hält nur " + groupedNumber(scan.symbols) + " Zeichen; sie wiederholen sich";
+        text += say::fill(say::tx("Quelle", " hält nur %1 Zeichen; sie wiederholen sich"),
+                          {groupedNumber(scan.symbols)});
     } else {
-        text += "  \xC2\xB7  Zeichen " + groupedNumber(source.position);
+        text += say::fill(say::tx("Quelle", "  ·  Zeichen %1"), {groupedNumber(source.position)});
         if (scan.form == ImportForm::bits)
-            text += " (Byte " + groupedNumber(source.position / 8) + ")";
-        text += " von " + groupedNumber(scan.symbols);
+            text +=
+                say::fill(say::tx("Quelle", " (Byte %1)"), {groupedNumber(source.position / 8)});
+        text += say::fill(say::tx("Quelle", " von %1"), {groupedNumber(scan.symbols)});
         // A 0/1 text is counted in its first MiB only; what follows is not taken.
         if (scan.form == ImportForm::digits && static_cast<long long>(scan.scanned) < scan.fileSize)
-            text += " (im ersten MiB der Datei)";
+            text += say::tx("Quelle", " (im ersten MiB der Datei)");
     }
     if (scan.form == ImportForm::bits)
-        text += source.order == BitOrder::lowestFirst ? "  \xC2\xB7  niedrigstes Bit zuerst"
-                                                      : "  \xC2\xB7  höchstes Bit zuerst";
+        text += source.order == BitOrder::lowestFirst
+                    ? say::tx("Quelle", "  ·  niedrigstes Bit zuerst")
+                    : say::tx("Quelle", "  ·  höchstes Bit zuerst");
     else
-        text += "  \xC2\xB7  0/1-Text";
+        text += say::tx("Quelle", "  ·  0/1-Text");
     return text;
 }

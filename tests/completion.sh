@@ -30,8 +30,12 @@ check "$default" "strukton --ch" --chance
 check "$default" "strukton --start=1" ""
 check "$default" "strukton --report l" lauf
 check "$default" "strukton --report  " "${views[@]}"
+check "$default" "strukton --la" --lang=
+check "$default" "strukton --lang=e" en
+check " " "strukton --lang=d" --lang=de
+check "$default" "strukton --lang " de en
 cd "$(mktemp -d)"
 touch bild.pbm
 check "$default" "strukton --report=brei bi" bild.pbm
-echo "$((9 - fails)) passed, $fails failed"
+echo "$((13 - fails)) passed, $fails failed"
 [ "$fails" -eq 0 ]

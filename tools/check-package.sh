@@ -21,7 +21,8 @@ trap cleanup EXIT
 
 for f in /usr/bin/strukton /usr/libexec/strukton/strukton-window /usr/share/applications/$id.desktop \
   /usr/share/icons/hicolor/scalable/apps/$id.svg /usr/share/icons/hicolor/48x48/apps/$id.png \
-  /usr/share/metainfo/$id.metainfo.xml /usr/share/mime/packages/$id.xml; do
+  /usr/share/metainfo/$id.metainfo.xml /usr/share/mime/packages/$id.xml \
+  /usr/share/man/man1/strukton.1.gz /usr/share/man/en/man1/strukton.1.gz; do
   [ -e "$f" ] || { echo "missing: $f"; exit 1; }
 done
 bash tools/validate-desktop.sh desktop /usr/share/applications/$id.desktop

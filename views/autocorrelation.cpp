@@ -3,6 +3,7 @@
 #include "core/bitpack.h"
 #include "core/linebreak.h"
 #include "core/numtext.h"
+#include "core/say.h"
 
 #include <algorithm>
 #include <array>
@@ -179,8 +180,9 @@ AutoResult autoExtremes(std::vector<std::int16_t> counts, int halfWidth) {
 std::string autoReport(const AutoResult& r, int breite, float halfWidth) {
     const double rBest = static_cast<double>(r.best) / (breite + 1);
     const double rWorst = static_cast<double>(r.worst) / (breite + 1);
-    return joinLines({"Die extremen Korrelationswerte betragen",
-                      numText(rBest) + " : " + numText(rWorst), "zu Ihnen gehören die Abstände ",
+    return joinLines({say::tx("Autokorrelation", "Die extremen Korrelationswerte betragen"),
+                      numText(rBest) + " : " + numText(rWorst),
+                      say::tx("Autokorrelation", "zu Ihnen gehören die Abstände "),
                       numText(static_cast<float>(r.iBest) - halfWidth) + " : " +
                           numText(static_cast<float>(r.iWorst) - halfWidth)});
 }

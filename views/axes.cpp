@@ -1,5 +1,7 @@
 #include "views/axes.h"
 
+#include "core/say.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -79,43 +81,46 @@ std::string germanNumber(double v, int decimals) {
 
 ChartAxes histogramAxes(const HistogramGeometry& g, bool changes, int mostX, int mostY) {
     // A length's tick stands between its two bars; a count's at the top edge of a bar of it.
-    return {linearAxis(changes ? "Abstand" : "Lauflänge", 1, std::max(1, g.maxLength), mostX, true,
-                       [&](double l) { return l + 0.8; }),
-            linearAxis("Anzahl", 0, std::max(0.0f, std::floor(g.base)), mostY, true,
-                       [&](double c) { return g.top(static_cast<float>(c)); })};
+    return {linearAxis(changes ? say::tx("Achse", "Abstand") : say::tx("Achse", "Lauflänge"), 1,
+                       std::max(1, g.maxLength), mostX, true, [&](double l) { return l + 0.8; }),
+            linearAxis(say::tx("Achse", "Anzahl"), 0, std::max(0.0f, std::floor(g.base)), mostY,
+                       true, [&](double c) { return g.top(static_cast<float>(c)); })};
 }
 
 ChartAxes wordAxes(const WordGeometry& g, int mostX, int mostY) {
     ChartAxes axes;
-    axes.x.caption = "Wort";
+    axes.x.caption = say::tx("Achse", "Wort");
     // Labels of k digits need room: fewer of them the longer the words.
     const int most = std::max(2, mostX * 4 / std::max(4, g.bits + 1));
     for (const double v : niceTicks(0, (1 << g.bits) - 1, most, true)) {
         const int word = static_cast<int>(v);
         axes.x.ticks.push_back({(g.left(word) + g.right(word)) / 2, wordText(word, g.bits)});
     }
-    axes.y = linearAxis("Anzahl", 0, std::max(0.0, std::floor(g.top)), mostY, true,
-                        [&](double c) { return g.countTop(c); });
+    axes.y = linearAxis(say::tx("Achse", "Anzahl"), 0, std::max(0.0, std::floor(g.top)), mostY,
+                        true, [&](double c) { return g.countTop(c); });
     return axes;
 }
 
 ChartAxes temperatureAxes(const TemperatureGeometry& g, int mostX, int mostY) {
     // The tick of a rank in the middle of its bar; the logarithm at the height a bar reaches.
-    return {linearAxis("Rang", 1, std::max(1, g.n), mostX, true, [](double r) { return r - 0.25; }),
-            linearAxis("ln Anzahl", 0, std::max(0.0, g.top), mostY, false,
+    return {linearAxis(say::tx("Achse", "Rang"), 1, std::max(1, g.n), mostX, true,
+                       [](double r) { return r - 0.25; }),
+            linearAxis(say::tx("Achse", "ln Anzahl"), 0, std::max(0.0, g.top), mostY, false,
                        [&](double v) { return g.lineY(v); })};
 }
 
 ChartAxes autocorrelationAxes(const AutoGeometry& g, int mostX, int mostY) {
-    return {linearAxis("Verschiebung", -g.half, g.cells - 1 - g.half, mostX, true,
+    return {linearAxis(say::tx("Achse", "Verschiebung"), -g.half, g.cells - 1 - g.half, mostX, true,
                        [&](double lag) { return g.x(static_cast<int>(lag) + g.half); }),
-            linearAxis("Anteil gleich", 0, 1, mostY, false, [](double s) { return 1 - s; })};
+            linearAxis(say::tx("Achse", "Anteil gleich"), 0, 1, mostY, false,
+                       [](double s) { return 1 - s; })};
 }
 
 ChartAxes patternAxes(const PatternGeometry& g, int mostX, int mostY) {
     // Labelled with the symbol the readout names there: the cell at which the pattern begins.
-    return {linearAxis("Symbol", 1, ringLength, mostX, true, [](double n) { return n - 1; }),
-            linearAxis("Punktzahl", -g.half, g.half, mostY, true,
+    return {linearAxis(say::tx("Achse", "Symbol"), 1, ringLength, mostX, true,
+                       [](double n) { return n - 1; }),
+            linearAxis(say::tx("Achse", "Punktzahl"), -g.half, g.half, mostY, true,
                        [&](double c) { return g.y(static_cast<int>(c)); })};
 }
 
@@ -127,7 +132,7 @@ ChartAxes widthAxes(const WidthScan& scan, const WidthChartScale& scale, float w
     const float gap = width / static_cast<float>(std::max(2, mostX));
     const float rasterPart = widthChartEdge(widestWidth);
     const int mostRaster = std::max(2, static_cast<int>(rasterPart / std::max(gap, 1e-6f)));
-    axes.x = linearAxis("Breite", narrowestWidth, widestWidth, mostRaster, true,
+    axes.x = linearAxis(say::tx("Achse", "Breite"), narrowestWidth, widestWidth, mostRaster, true,
                         [](double w) { return widthChartX(static_cast<int>(w)); });
     const int last = scan.scores.empty() ? widestWidth : scan.lastWidth();
     float lastAt = axes.x.ticks.empty() ? 0 : axes.x.ticks.back().at;
@@ -139,7 +144,8 @@ ChartAxes widthAxes(const WidthScan& scan, const WidthChartScale& scale, float w
         lastAt = at;
     }
     const double low = scale.top - scale.height;
-    axes.y = linearAxis("Anteil gleich", std::max(0.0, low), std::min(1.0, double(scale.top)),
-                        mostY, false, [&](double s) { return widthChartY(scale, s); });
+    axes.y = linearAxis(say::tx("Achse", "Anteil gleich"), std::max(0.0, low),
+                        std::min(1.0, double(scale.top)), mostY, false,
+                        [&](double s) { return widthChartY(scale, s); });
     return axes;
 }

@@ -2,6 +2,7 @@
 
 #include "core/cells.h"
 #include "core/numtext.h"
+#include "core/say.h"
 #include "views/stats.h"
 #include "views/widths.h"
 
@@ -191,8 +192,10 @@ double correctedFor(double p, std::size_t tests) {
 }
 
 std::string bytesWord(const Overview& map, long long n) {
-    if (map.symbols) return "Zeichen";
-    return n == 1 ? "Byte" : "Bytes";
+    // One symbol and many are the same word in German, not in every language.
+    if (map.symbols)
+        return n == 1 ? say::tx("Übersicht, eines", "Zeichen") : say::tx("Übersicht", "Zeichen");
+    return n == 1 ? say::tx("Übersicht", "Byte") : say::tx("Übersicht", "Bytes");
 }
 
 // A position or a length as the map names it: bytes, or symbols for packed symbols.
@@ -203,21 +206,21 @@ long long inUnits(const Overview& map, long long bytes) {
 std::string regionWhat(const OverviewRegion& r) {
     switch (r.kind) {
     case StretchKind::constant:
-        if (r.only == 0) return "lauter Nullen";
-        if (r.only == 255) return "lauter Einsen";
-        return "nur das Byte " + plainNumText(r.only);
+        if (r.only == 0) return say::tx("Übersicht", "lauter Nullen");
+        if (r.only == 255) return say::tx("Übersicht", "lauter Einsen");
+        return say::fill(say::tx("Übersicht", "nur das Byte %1"), {plainNumText(r.only)});
     case StretchKind::text:
-        return "Text";
+        return say::tx("Übersicht", "Text");
     case StretchKind::width:
-        return "Breite " + plainNumText(r.width);
+        return say::fill(say::tx("Übersicht", "Breite %1"), {plainNumText(r.width)});
     case StretchKind::random:
-        return "zufällig wirkend";
+        return say::tx("Übersicht", "zufällig wirkend");
     case StretchKind::mixed:
-        return "gemischte Daten";
+        return say::tx("Übersicht", "gemischte Daten");
     case StretchKind::unknown:
         break;
     }
-    return "noch nicht gelesen";
+    return say::tx("Übersicht", "noch nicht gelesen");
 }
 
 std::string jsonText(const std::string& text) {
@@ -509,32 +512,39 @@ double overviewChance(const Overview& map) {
 
 std::string overviewReport(const Overview& map, bool chance, bool pLine) {
     std::vector<std::string> lines;
-    if (map.stretches.empty()) return "Die Datei ist leer.";
+    if (map.stretches.empty()) return say::tx("Übersicht", "Die Datei ist leer.");
     if (map.fault != ReadFault::none)
-        lines.push_back("Die Datei konnte nicht ganz gelesen werden.");
+        lines.push_back(say::tx("Übersicht", "Die Datei konnte nicht ganz gelesen werden."));
     const long long stretchLength =
         inUnits(map, map.stretches.front().end - map.stretches.front().first);
     if (map.pass < 2)
-        lines.push_back("Vorläufig: nur eine Stichprobe jedes Abschnitts ist gelesen.");
+        lines.push_back(
+            say::tx("Übersicht", "Vorläufig: nur eine Stichprobe jedes Abschnitts ist gelesen."));
     const std::vector<OverviewRegion> regions = overviewRegions(map);
-    lines.push_back(std::to_string(regions.size()) +
-                    (regions.size() == 1 ? " Bereich in " : " Bereiche in ") +
-                    groupedNumber(static_cast<long long>(map.stretches.size())) +
-                    (map.stretches.size() == 1 ? " Abschnitt zu " : " Abschnitten zu je ") +
-                    groupedNumber(stretchLength) + " " + bytesWord(map, stretchLength) + ".");
+    lines.push_back(say::fill(regions.size() == 1 ? say::tx("Übersicht", "%1 Bereich in ")
+                                                  : say::tx("Übersicht", "%1 Bereiche in "),
+                              {std::to_string(regions.size())}) +
+                    say::fill(map.stretches.size() == 1
+                                  ? say::tx("Übersicht", "%1 Abschnitt zu %2 %3.")
+                                  : say::tx("Übersicht", "%1 Abschnitten zu je %2 %3."),
+                              {groupedNumber(static_cast<long long>(map.stretches.size())),
+                               groupedNumber(stretchLength), bytesWord(map, stretchLength)}));
     if (map.sampled)
-        lines.push_back("Die Datei ist größer als 4 GB: jeder Abschnitt ist in Stichproben "
-                        "gelesen.");
+        lines.push_back(say::tx("Übersicht", "Die Datei ist größer als 4 GB: jeder Abschnitt ist "
+                                             "in Stichproben gelesen."));
     for (const OverviewRegion& r : regions) {
         const long long length = inUnits(map, r.end - r.first);
-        std::string line = "Ab " + std::string(map.symbols ? "Zeichen " : "Byte ") +
-                           groupedNumber(inUnits(map, r.first)) + ": " + regionWhat(r) + " über " +
-                           groupedNumber(length) + " " + bytesWord(map, length) + ".";
+        std::string line =
+            say::fill(map.symbols ? say::tx("Übersicht", "Ab Zeichen %1: %2 über %3 %4.")
+                                  : say::tx("Übersicht", "Ab Byte %1: %2 über %3 %4."),
+                      {groupedNumber(inUnits(map, r.first)), regionWhat(r), groupedNumber(length),
+                       bytesWord(map, length)});
         if (chance && map.pass >= 1 && r.oneSymbol) {
-            line += " Ein Symbol: nichts zu vergleichen.";
+            line += say::tx("Übersicht", " Ein Symbol: nichts zu vergleichen.");
         } else if (chance && map.pass >= 1) {
             const bool differs = r.p < 0.05;
-            line += differs ? " Weicht vom Zufall ab" : " Wie Zufall";
+            line += differs ? say::tx("Übersicht", " Weicht vom Zufall ab")
+                            : say::tx("Übersicht", " Wie Zufall");
             line +=
                 r.p < 0.0001 ? " (p < .0001)." : " (p =" + numText(static_cast<float>(r.p)) + ").";
         }
@@ -590,7 +600,7 @@ OverviewSource overviewSource(const FileSource& source, const FileReader& read) 
     // A 0/1 text is read only as far as it was scanned, at most a mebibyte.
     const SymbolsRead got = readSymbols(source, 0, source.scan.symbols, read);
     if (got.fault != ReadFault::none) {
-        out.problem = "Die Datei hat sich seit dem Importieren verändert.";
+        out.problem = say::tx("Übersicht", "Die Datei hat sich seit dem Importieren verändert.");
         return out;
     }
     return overviewSource(got.codes);
@@ -617,9 +627,10 @@ OverviewResult overviewForFile(const std::string& name, const FileReader& read, 
     OverviewResult out;
     const FileLook look = lookAtFile(read);
     if (look.refused != 0 || look.scan.problem != ImportProblem::none) {
-        out.problem = look.scan.problem == ImportProblem::empty ? "Die Datei ist leer."
-                      : look.refused != 0 ? "Die Datei kann nicht gelesen werden."
-                                          : "Die Datei enthält keine Ziffer 0 oder 1.";
+        out.problem =
+            look.scan.problem == ImportProblem::empty ? say::tx("Übersicht", "Die Datei ist leer.")
+            : look.refused != 0 ? say::tx("Übersicht", "Die Datei kann nicht gelesen werden.")
+                                : say::tx("Übersicht", "Die Datei enthält keine Ziffer 0 oder 1.");
         return out;
     }
     const OverviewSource source = overviewSource(fileSource(name, look, order, 0), read);
@@ -631,7 +642,7 @@ OverviewResult overviewForFile(const std::string& name, const FileReader& read, 
     out.map = overviewOf(source);
     overviewPass(out.map, 2, source.read, threads, never);
     if (out.map.fault != ReadFault::none) {
-        out.problem = "Die Datei hat sich beim Lesen verändert.";
+        out.problem = say::tx("Übersicht", "Die Datei hat sich beim Lesen verändert.");
         return out;
     }
     out.report = overviewReport(out.map, chance);
@@ -656,13 +667,16 @@ int overviewStretchOf(const Overview& map, long long byte) {
 std::string overviewReadout(const Overview& map, int stretch) {
     if (stretch < 0 || stretch >= static_cast<int>(map.stretches.size())) return "";
     const OverviewStretch& s = map.stretches[static_cast<std::size_t>(stretch)];
-    std::string text = std::string(map.symbols ? "Zeichen " : "Byte ") +
-                       groupedNumber(inUnits(map, s.first)) + " bis " +
-                       groupedNumber(inUnits(map, s.end) - 1);
+    std::string text =
+        say::fill(map.symbols ? say::tx("Übersicht", "Zeichen %1 bis %2")
+                              : say::tx("Übersicht", "Byte %1 bis %2"),
+                  {groupedNumber(inUnits(map, s.first)), groupedNumber(inUnits(map, s.end) - 1)});
     if (s.looked == 0) return text;
-    text += " \xC2\xB7 " + std::to_string(static_cast<int>(std::lround(100 * s.share()))) +
-            " % Einsen \xC2\xB7 " + commaText(s.entropy, 1) + " Bit";
-    if (s.structured) text += s.width > 0 ? " \xC2\xB7 Breite " + std::to_string(s.width) : "";
+    text += say::fill(
+        say::tx("Übersicht", " · %1 % Einsen · %2 Bit"),
+        {std::to_string(static_cast<int>(std::lround(100 * s.share()))), commaText(s.entropy, 1)});
+    if (s.structured && s.width > 0)
+        text += say::fill(say::tx("Übersicht", " · Breite %1"), {std::to_string(s.width)});
     return text;
 }
 

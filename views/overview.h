@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/say.h"
 #include "sources/filesource.h"
 #include "views/stats.h"
 
@@ -184,9 +185,11 @@ inline constexpr float overviewHeight = 3 * (overviewTrackHeight + overviewTrack
 inline constexpr float overviewTrackBottom(int track) {
     return static_cast<float>(track + 1) * (overviewTrackHeight + overviewTrackGap);
 }
-// The tracks' names, written in the gaps above them.
-inline constexpr const char* overviewTrackNames[3] = {"Anteil der Einsen", "Entropie der Bytes",
-                                                      "Breite"};
+// The tracks' names, written in the gaps above them (translated where shown with
+// say::tx("Übersicht", name)).
+inline constexpr const char* overviewTrackNames[3] = {SAY_NOOP("Übersicht", "Anteil der Einsen"),
+                                                      SAY_NOOP("Übersicht", "Entropie der Bytes"),
+                                                      SAY_NOOP("Übersicht", "Breite")};
 // How high a stretch's bars stand in their tracks, 0 .. 1.
 float overviewStructureHeight(const OverviewStretch& s);
 // Where a file byte lies across the map, in stretches (fractional).

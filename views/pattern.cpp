@@ -3,6 +3,7 @@
 #include "core/bitpack.h"
 #include "core/linebreak.h"
 #include "core/numtext.h"
+#include "core/say.h"
 
 #include <algorithm>
 #include <array>
@@ -170,7 +171,9 @@ PatternCounts patternCounts(const std::vector<std::int32_t>& score, int fixedCou
 }
 
 std::string patternReport(const std::string& muster, const PatternCounts& c) {
-    return joinLines({"Muster = " + muster, "Korrelation = 1 : " + numText(c.fullCount),
-                      "Korrelation = -1 : " + numText(c.inverseCount),
-                      "Korrelation = 0 : " + numText(c.zeroCount)});
+    return joinLines(
+        {say::fill(say::tx("Musteranzeige", "Muster = %1"), {muster}),
+         say::fill(say::tx("Musteranzeige", "Korrelation = 1 : %1"), {numText(c.fullCount)}),
+         say::fill(say::tx("Musteranzeige", "Korrelation = -1 : %1"), {numText(c.inverseCount)}),
+         say::fill(say::tx("Musteranzeige", "Korrelation = 0 : %1"), {numText(c.zeroCount)})});
 }

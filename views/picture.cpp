@@ -3,6 +3,7 @@
 #include "core/cells.h"
 #include "core/linebreak.h"
 #include "core/numtext.h"
+#include "core/say.h"
 
 #include <algorithm>
 
@@ -120,19 +121,20 @@ std::vector<CellEdge> frameEdges(const PictureLayout& layout, long long from, lo
 
 std::string pictureReport(const PictureLayout& layout) {
     auto n = [](long long v) { return numText(static_cast<double>(v)); };
-    if (layout.lines() == 0) return "Das Bild ist leer.";
-    std::string text = "Das Bild zeigt die Symbole" + n(layout.first) + " bis" +
-                       n(layout.first + layout.symbols - 1) + ".";
+    if (layout.lines() == 0) return say::tx("Bild", "Das Bild ist leer.");
+    std::string text = say::fill(say::tx("Bild", "Das Bild zeigt die Symbole%1 bis%2."),
+                                 {n(layout.first), n(layout.first + layout.symbols - 1)});
     text += lineBreak;
     const long long lines = layout.lines();
-    text += "Es hat" + n(lines) + (lines == 1 ? " Zeile" : " Zeilen") + " zu" + n(layout.width) +
-            " Zellen";
+    text += say::fill(lines == 1 ? say::tx("Bild", "Es hat%1 Zeile zu%2 Zellen")
+                                 : say::tx("Bild", "Es hat%1 Zeilen zu%2 Zellen"),
+                      {n(lines), n(layout.width)});
     if (const int last = layout.cellsIn(lines - 1); last < layout.width)
-        text += ", die letzte hat" + n(last);
+        text += say::fill(say::tx("Bild", ", die letzte hat%1"), {n(last)});
     text += ".";
     if (layout.upsideDown) {
         text += lineBreak;
-        text += "Kopfüber: die letzte Zeile steht oben.";
+        text += say::tx("Bild", "Kopfüber: die letzte Zeile steht oben.");
     }
     return text;
 }

@@ -3,6 +3,7 @@
 #include "core/colours.h"
 #include "core/linebreak.h"
 #include "core/numtext.h"
+#include "core/say.h"
 
 #include <algorithm>
 
@@ -120,26 +121,31 @@ Histogram histogram(const RunStats& stats, const HistogramGeometry& g) {
 }
 
 std::string statsReport(std::vector<std::string> lines, std::uint8_t over500) {
-    if (over500 == 1) lines.emplace_back("Es gibt Lauflängen über 500");
+    if (over500 == 1) lines.push_back(say::tx("Lauflänge", "Es gibt Lauflängen über 500"));
     return joinLines(lines);
 }
 
 std::string runReport(const RunStats& s) {
     return statsReport(
-        {"Die häufigste Lauflänge ist" + numText(s.topLength) + "-mal die " + numText(s.topSymbol) +
-             ".",
-         "Sie tritt " + numText(s.topCount) + "-mal auf.",
-         "Die höchste vorkommende Lauflänge beträgt " + numText(s.maxLength),
-         "Das Gewicht beträgt 1:0 =" + numText(s.runTable[0][1]) + ":" + numText(s.runTable[0][0])},
+        {say::fill(say::tx("Lauflänge", "Die häufigste Lauflänge ist%1-mal die %2."),
+                   {numText(s.topLength), numText(s.topSymbol)}),
+         say::fill(say::tx("Lauflänge", "Sie tritt %1-mal auf."), {numText(s.topCount)}),
+         say::fill(say::tx("Lauflänge", "Die höchste vorkommende Lauflänge beträgt %1"),
+                   {numText(s.maxLength)}),
+         say::fill(say::tx("Lauflänge", "Das Gewicht beträgt 1:0 =%1:%2"),
+                   {numText(s.runTable[0][1]), numText(s.runTable[0][0])})},
         s.over500);
 }
 
 std::string changeReport(const RunStats& s) {
-    return statsReport({"Der häufigste Wechselabstand ist" + numText(s.topLength) + " für " +
-                            kindOf(s.topSymbol) + ".",
-                        "Er tritt " + numText(s.topCount) + "-mal auf.",
-                        "Der größte vorkommende Wechselabstand ist " + numText(s.maxLength),
-                        "Es gibt " + numText(s.runTable[0][1]) + " " + kindText[1] + "- und " +
-                            numText(s.runTable[0][0]) + " " + kindText[0] + "-Wechsel"},
-                       s.over500);
+    return statsReport(
+        {say::fill(say::tx("Wechselabstand", "Der häufigste Wechselabstand ist%1 für %2."),
+                   {numText(s.topLength), kindOf(s.topSymbol)}),
+         say::fill(say::tx("Wechselabstand", "Er tritt %1-mal auf."), {numText(s.topCount)}),
+         say::fill(say::tx("Wechselabstand", "Der größte vorkommende Wechselabstand ist %1"),
+                   {numText(s.maxLength)}),
+         say::fill(
+             say::tx("Wechselabstand", "Es gibt %1 %2- und %3 %4-Wechsel"),
+             {numText(s.runTable[0][1]), kindText[1], numText(s.runTable[0][0]), kindText[0]})},
+        s.over500);
 }

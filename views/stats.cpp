@@ -1,6 +1,7 @@
 #include "views/stats.h"
 
 #include "core/numtext.h"
+#include "core/say.h"
 
 #include <algorithm>
 #include <array>
@@ -226,8 +227,9 @@ double smallestOfP(double pMin, int m) {
 }
 
 std::string chanceLine(double p) {
-    if (p < 0.0001) return "Zufallsvergleich: p < .0001";
-    return "Zufallsvergleich: p =" + numText(static_cast<float>(p));
+    if (p < 0.0001) return say::tx("Zufallsvergleich", "Zufallsvergleich: p < .0001");
+    return say::fill(say::tx("Zufallsvergleich", "Zufallsvergleich: p =%1"),
+                     {numText(static_cast<float>(p))});
 }
 
 std::string chanceLine(const ChanceP& c) {
@@ -236,39 +238,49 @@ std::string chanceLine(const ChanceP& c) {
     case Silence::none:
         return chanceLine(c.p);
     case Silence::oneSymbol:
-        why = "Alle Zellen sind gleich, es gibt nichts zu vergleichen.";
+        why =
+            SAY_NOOP("Zufallsvergleich", "Alle Zellen sind gleich, es gibt nichts zu vergleichen.");
         break;
     case Silence::noRun:
-        why = "Kein Lauf ist abgeschlossen, es gibt nichts zu vergleichen.";
+        why = SAY_NOOP("Zufallsvergleich",
+                       "Kein Lauf ist abgeschlossen, es gibt nichts zu vergleichen.");
         break;
     case Silence::fewChanges:
-        why = "Zu wenige Wechsel, es gibt nichts zu vergleichen.";
+        why = SAY_NOOP("Zufallsvergleich", "Zu wenige Wechsel, es gibt nichts zu vergleichen.");
         break;
     case Silence::noLag:
-        why = "Ohne Verschiebung gibt es nichts zu vergleichen.";
+        why = SAY_NOOP("Zufallsvergleich", "Ohne Verschiebung gibt es nichts zu vergleichen.");
         break;
     case Silence::noFixed:
-        why = "Ohne festes Zeichen gibt es nichts zu vergleichen.";
+        why = SAY_NOOP("Zufallsvergleich", "Ohne festes Zeichen gibt es nichts zu vergleichen.");
         break;
     case Silence::oneFixed:
-        why = "Ein einzelnes festes Zeichen passt so oft, wie sein Symbol vorkommt; es gibt "
-              "nichts zu vergleichen.";
+        why =
+            SAY_NOOP("Zufallsvergleich",
+                     "Ein einzelnes festes Zeichen passt so oft, wie sein Symbol vorkommt; es gibt "
+                     "nichts zu vergleichen.");
         break;
     case Silence::torn:
-        why = "Das Muster verlangt auf einer Zelle 1 und 0, es gibt nichts zu vergleichen.";
+        why =
+            SAY_NOOP("Zufallsvergleich",
+                     "Das Muster verlangt auf einer Zelle 1 und 0, es gibt nichts zu vergleichen.");
         break;
     case Silence::fewCells:
-        why = "Zu wenige Zellen für zwei Zeilen, es gibt nichts zu vergleichen.";
+        why = SAY_NOOP("Zufallsvergleich",
+                       "Zu wenige Zellen für zwei Zeilen, es gibt nichts zu vergleichen.");
         break;
     case Silence::fewWords:
-        why = "Zu wenige Zellen für zwei Wörter, es gibt nichts zu vergleichen.";
+        why = SAY_NOOP("Zufallsvergleich",
+                       "Zu wenige Zellen für zwei Wörter, es gibt nichts zu vergleichen.");
         break;
     case Silence::oneBit:
-        why = "Wörter aus einem Bit zählen nur Einsen und Nullen, es gibt nichts zu "
-              "vergleichen.";
+        why = SAY_NOOP("Zufallsvergleich",
+                       "Wörter aus einem Bit zählen nur Einsen und Nullen, es gibt nichts zu "
+                       "vergleichen.");
         break;
     }
-    return std::string("Zufallsvergleich: ") + why;
+    return say::fill(say::tx("Zufallsvergleich", "Zufallsvergleich: %1"),
+                     {say::tx("Zufallsvergleich", why)});
 }
 
 // ---- the stretch ----

@@ -1,6 +1,7 @@
 #include "views/temperature.h"
 
 #include "core/numtext.h"
+#include "core/say.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,7 +98,9 @@ TextTemperature textTemperature(const RunTable& runTable, int maxLength) {
 }
 
 std::string temperatureReport(int n, float temperature, std::uint8_t over500) {
-    return statsReport({"Die Anzahl beträgt " + numText(n) + " .",
-                        "Die Texttemperatur beträgt " + plainNumText(temperature)},
-                       over500);
+    return statsReport(
+        {say::fill(say::tx("Texttemperatur", "Die Anzahl beträgt %1 ."), {numText(n)}),
+         say::fill(say::tx("Texttemperatur", "Die Texttemperatur beträgt %1"),
+                   {plainNumText(temperature)})},
+        over500);
 }

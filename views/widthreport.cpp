@@ -3,6 +3,7 @@
 
 #include "core/linebreak.h"
 #include "core/numtext.h"
+#include "core/say.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +31,7 @@ std::string widthList(const std::vector<int>& widths) {
 } // namespace
 
 std::string widthReport(const WidthScan& scan) {
-    const std::string none = "Keine Breite fällt auf.";
+    const std::string none = say::tx("Breite suchen", "Keine Breite fällt auf.");
     std::string r;
     auto line = [&](const std::string& text) {
         if (!r.empty()) r += lineBreak;
@@ -41,31 +42,38 @@ std::string widthReport(const WidthScan& scan) {
         if (scan.origin != WidthOrigin::file) return;
         const int widest = widestFor(scan.cellCount);
         line(widest >= narrowestWidth
-                 ? "Breiten" + numText(narrowestWidth) + " bis" + numText(widest) + " in" +
-                       numText(scan.cellCount) + " Zeichen der Datei ab Zeichen" +
-                       numText(static_cast<double>(scan.start)) + "."
-                 : "Gesucht in" + numText(scan.cellCount) + " Zeichen der Datei ab Zeichen" +
-                       numText(static_cast<double>(scan.start)) + ".");
+                 ? say::fill(say::tx("Breite suchen",
+                                     "Breiten%1 bis%2 in%3 Zeichen der Datei ab Zeichen%4."),
+                             {numText(narrowestWidth), numText(widest), numText(scan.cellCount),
+                              numText(static_cast<double>(scan.start))})
+                 : say::fill(
+                       say::tx("Breite suchen", "Gesucht in%1 Zeichen der Datei ab Zeichen%2."),
+                       {numText(scan.cellCount), numText(static_cast<double>(scan.start))}));
     };
     switch (scan.verdict) {
     case WidthVerdict::tooFewCells:
         line(none);
         if (scan.origin == WidthOrigin::file)
-            line("Ab Zeichen" + numText(static_cast<double>(scan.start)) + " der Datei bleiben" +
-                 numText(scan.cellCount) + " Zeichen, zu wenig für zwei Zeilen.");
+            line(say::fill(say::tx("Breite suchen", "Ab Zeichen%1 der Datei bleiben%2 Zeichen, zu "
+                                                    "wenig für zwei Zeilen."),
+                           {numText(static_cast<double>(scan.start)), numText(scan.cellCount)}));
         else
-            line("Ab Zelle" + numText(static_cast<double>(scan.start)) +
-                 (scan.cellCount == 1 ? " bleibt 1 Zelle"
-                                      : " bleiben" + numText(scan.cellCount) + " Zellen") +
-                 ", zu wenig für zwei Zeilen.");
+            line(say::fill(scan.cellCount == 1
+                               ? say::tx("Breite suchen",
+                                         "Ab Zelle%1 bleibt 1 Zelle, zu wenig für zwei Zeilen.")
+                               : say::tx("Breite suchen",
+                                         "Ab Zelle%1 bleiben%2 Zellen, zu wenig für zwei Zeilen."),
+                           {numText(static_cast<double>(scan.start)), numText(scan.cellCount)}));
         return r;
     case WidthVerdict::oneSymbol:
         line(none);
         line(scan.origin == WidthOrigin::file
-                 ? "Alle" + numText(scan.cellCount) + " Zeichen der Datei ab Zeichen" +
-                       numText(static_cast<double>(scan.start)) + " sind gleich, jede Breite passt."
-                 : "Alle Zellen ab" + numText(static_cast<double>(scan.start)) +
-                       " sind gleich, jede Breite passt.");
+                 ? say::fill(say::tx("Breite suchen", "Alle%1 Zeichen der Datei ab Zeichen%2 "
+                                                      "sind gleich, jede Breite passt."),
+                             {numText(scan.cellCount), numText(static_cast<double>(scan.start))})
+                 : say::fill(
+                       say::tx("Breite suchen", "Alle Zellen ab%1 sind gleich, jede Breite passt."),
+                       {numText(static_cast<double>(scan.start))}));
         return r;
     case WidthVerdict::noneStands: {
         const WidthScore* top = nullptr;
@@ -76,8 +84,10 @@ std::string widthReport(const WidthScan& scan) {
         // No width stands out, so none is named, not even as the likeliest: the report says
         // only how far the best agreement stays from chance.
         line(none);
-        line("Höchstens" + percent(top->share) + " % gleichen der Zelle darüber,");
-        line("zufällig wären es" + percent(top->expectation) + " %.");
+        line(say::fill(say::tx("Breite suchen", "Höchstens%1 % gleichen der Zelle darüber,"),
+                       {percent(top->share)}));
+        line(say::fill(say::tx("Breite suchen", "zufällig wären es%1 %."),
+                       {percent(top->expectation)}));
         scanned();
         return r;
     }
@@ -86,10 +96,12 @@ std::string widthReport(const WidthScan& scan) {
         // lines. No width is offered as the most likely one.
         const WidthScore& far = scan.at(scan.farWidth);
         line(none);
-        line("Die Folge ist nicht zufällig, sie ordnet sich aber zu keinen Zeilen:");
-        line("bei Breite" + numText(far.width) + " gleichen" + percent(far.share) +
-             " % der Zelle darüber, zufällig wären es" + percent(far.expectation) + " %,");
-        line("bei den Breiten daneben ebenso.");
+        line(say::tx("Breite suchen",
+                     "Die Folge ist nicht zufällig, sie ordnet sich aber zu keinen Zeilen:"));
+        line(say::fill(say::tx("Breite suchen", "bei Breite%1 gleichen%2 % der Zelle darüber, "
+                                                "zufällig wären es%3 %,"),
+                       {numText(far.width), percent(far.share), percent(far.expectation)}));
+        line(say::tx("Breite suchen", "bei den Breiten daneben ebenso."));
         scanned();
         return r;
     }
@@ -98,12 +110,19 @@ std::string widthReport(const WidthScan& scan) {
         const WidthScore& g = scan.at(scan.group);
         const WidthScore& twice = scan.at(2 * scan.group);
         line(none);
-        line("Benachbarte Bits hängen zusammen, in Gruppen zu" + numText(scan.group) +
-             (scan.group == 8 ? " wie in Bytes:" : ":"));
-        line("bei Breite" + numText(g.width) + " gleichen" + percent(g.share) +
-             " % der Zelle darüber, bei Breite" + numText(twice.width) + percent(twice.share) +
-             " %,");
-        line("zufällig wären es" + percent(g.expectation) + " %. Eine Zeilenbreite ist das nicht.");
+        line(say::fill(
+            scan.group == 8
+                ? say::tx("Breite suchen",
+                          "Benachbarte Bits hängen zusammen, in Gruppen zu%1 wie in Bytes:")
+                : say::tx("Breite suchen", "Benachbarte Bits hängen zusammen, in Gruppen zu%1:"),
+            {numText(scan.group)}));
+        line(say::fill(
+            say::tx("Breite suchen",
+                    "bei Breite%1 gleichen%2 % der Zelle darüber, bei Breite%3%4 %,"),
+            {numText(g.width), percent(g.share), numText(twice.width), percent(twice.share)}));
+        line(say::fill(
+            say::tx("Breite suchen", "zufällig wären es%1 %. Eine Zeilenbreite ist das nicht."),
+            {percent(g.expectation)}));
         scanned();
         return r;
     }
@@ -112,23 +131,32 @@ std::string widthReport(const WidthScan& scan) {
     }
     const WidthSuggestion& first = scan.suggestions.front();
     const WidthScore& s = scan.at(first.width);
-    line("Die auffälligste Breite ist" + numText(first.width) + ".");
-    line("Dort gleichen" + numText(s.agreements) + " von" + numText(s.pairs) +
-         (scan.origin == WidthOrigin::file ? " Zeichen dem Zeichen darüber,"
-                                           : " Zellen der Zelle darüber,"));
-    line("das sind" + percent(s.share) + " %, zufällig wären es" + percent(s.expectation) + " %.");
+    line(say::fill(say::tx("Breite suchen", "Die auffälligste Breite ist%1."),
+                   {numText(first.width)}));
+    line(say::fill(
+        scan.origin == WidthOrigin::file
+            ? say::tx("Breite suchen", "Dort gleichen%1 von%2 Zeichen dem Zeichen darüber,")
+            : say::tx("Breite suchen", "Dort gleichen%1 von%2 Zellen der Zelle darüber,"),
+        {numText(s.agreements), numText(s.pairs)}));
+    line(say::fill(say::tx("Breite suchen", "das sind%1 %, zufällig wären es%2 %."),
+                   {percent(s.share), percent(s.expectation)}));
     if (first.multiples.size() == 1)
-        line("Auch das Vielfache" + widthList(first.multiples) + " fällt auf.");
+        line(say::fill(say::tx("Breite suchen", "Auch das Vielfache%1 fällt auf."),
+                       {widthList(first.multiples)}));
     else if (!first.multiples.empty())
-        line("Auch die Vielfachen" + widthList(first.multiples) + " fallen auf.");
+        line(say::fill(say::tx("Breite suchen", "Auch die Vielfachen%1 fallen auf."),
+                       {widthList(first.multiples)}));
     for (std::size_t k = 1; k < scan.suggestions.size(); ++k) {
         const WidthSuggestion& o = scan.suggestions[k];
-        line("Auch" + numText(o.width) + " fällt auf" +
-             (o.multiples.empty() ? "" : ", mit" + widthList(o.multiples)) + ".");
+        line(o.multiples.empty()
+                 ? say::fill(say::tx("Breite suchen", "Auch%1 fällt auf."), {numText(o.width)})
+                 : say::fill(say::tx("Breite suchen", "Auch%1 fällt auf, mit%2."),
+                             {numText(o.width), widthList(o.multiples)}));
     }
     scanned();
     if (first.width > widestWidth)
-        line("Das Raster zeigt höchstens" + numText(widestWidth) + " Zeichen je Zeile.");
+        line(say::fill(say::tx("Breite suchen", "Das Raster zeigt höchstens%1 Zeichen je Zeile."),
+                       {numText(widestWidth)}));
     return r;
 }
 

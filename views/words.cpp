@@ -2,6 +2,7 @@
 
 #include "core/linebreak.h"
 #include "core/numtext.h"
+#include "core/say.h"
 
 #include <algorithm>
 #include <bit>
@@ -124,15 +125,12 @@ std::string expectedText(double e) {
     return numText(static_cast<float>(shown));
 }
 
-std::string counted(long long n, const char* one, const char* many) {
-    return numText(static_cast<double>(n)) + (n == 1 ? one : many);
-}
-
 // How often the word was seen and what chance would give it.
 std::string seenAndExpected(const WordCount& c, int w) {
     const auto i = static_cast<std::size_t>(w);
-    return wordText(w, c.bits) + ":" + numText(static_cast<double>(c.counts[i])) +
-           "-mal, zufällig wären es" + expectedText(c.expected[i]) + ".";
+    return say::fill(say::tx("Worthäufigkeit", "%1:%2-mal, zufällig wären es%3."),
+                     {wordText(w, c.bits), numText(static_cast<double>(c.counts[i])),
+                      expectedText(c.expected[i])});
 }
 
 // The other words seen exactly as often as `w`.
@@ -142,9 +140,10 @@ long long alsoSeen(const WordCount& c, int w) {
 }
 
 std::string alsoLine(long long others) {
-    return others == 1 ? "Ebenso oft kommt 1 weiteres Wort vor."
-                       : "Ebenso oft kommen" + numText(static_cast<double>(others)) +
-                             " weitere Wörter vor.";
+    return others == 1
+               ? say::tx("Worthäufigkeit", "Ebenso oft kommt 1 weiteres Wort vor.")
+               : say::fill(say::tx("Worthäufigkeit", "Ebenso oft kommen%1 weitere Wörter vor."),
+                           {numText(static_cast<double>(others))});
 }
 
 } // namespace
@@ -152,28 +151,38 @@ std::string alsoLine(long long others) {
 std::string wordReport(const WordCount& c) {
     std::vector<std::string> lines;
     if (c.words <= 0) {
-        lines.push_back("Die Strecke hat" + counted(c.cells, " Zelle", " Zellen") +
-                        ", zu wenig für ein Wort aus" + numText(c.bits) + " Bit.");
+        lines.push_back(say::fill(
+            c.cells == 1 ? say::tx("Worthäufigkeit",
+                                   "Die Strecke hat%1 Zelle, zu wenig für ein Wort aus%2 Bit.")
+                         : say::tx("Worthäufigkeit",
+                                   "Die Strecke hat%1 Zellen, zu wenig für ein Wort aus%2 Bit."),
+            {numText(static_cast<double>(c.cells)), numText(c.bits)}));
+        return joinLines(lines);
+    }
+    lines.push_back(say::fill(
+        c.words == 1 ? say::tx("Worthäufigkeit", "Gezählt:%1 Wort aus%2 Bit, %3")
+                     : say::tx("Worthäufigkeit", "Gezählt:%1 Wörter aus%2 Bit, %3"),
+        {numText(static_cast<double>(c.words)), numText(c.bits),
+         c.overlapping
+             ? say::tx("Worthäufigkeit", "überlappend.")
+             : say::fill(say::tx("Worthäufigkeit", "in Schritten von%1."), {numText(c.bits)})}));
+    if (const long long rest = c.leftOver(); rest == 1)
+        lines.push_back(say::tx("Worthäufigkeit", "Die letzte Zelle zählt nicht."));
+    else if (rest > 1)
+        lines.push_back(say::fill(say::tx("Worthäufigkeit", "Die letzten%1 Zellen zählen nicht."),
+                                  {numText(static_cast<double>(rest))}));
+    const int top = c.commonest(), low = c.rarest();
+    if (c.counts[static_cast<std::size_t>(top)] == c.counts[static_cast<std::size_t>(low)]) {
+        lines.push_back(
+            say::fill(say::tx("Worthäufigkeit", "Alle Wörter kommen gleich oft vor, je%1-mal."),
+                      {numText(static_cast<double>(c.counts[static_cast<std::size_t>(top)]))}));
         return joinLines(lines);
     }
     lines.push_back(
-        "Gezählt:" + counted(c.words, " Wort", " Wörter") + " aus" + numText(c.bits) + " Bit, " +
-        (c.overlapping ? std::string("überlappend.") : "in Schritten von" + numText(c.bits) + "."));
-    if (const long long rest = c.leftOver(); rest == 1)
-        lines.emplace_back("Die letzte Zelle zählt nicht.");
-    else if (rest > 1)
-        lines.push_back("Die letzten" + numText(static_cast<double>(rest)) +
-                        " Zellen zählen nicht.");
-    const int top = c.commonest(), low = c.rarest();
-    if (c.counts[static_cast<std::size_t>(top)] == c.counts[static_cast<std::size_t>(low)]) {
-        lines.push_back("Alle Wörter kommen gleich oft vor, je" +
-                        numText(static_cast<double>(c.counts[static_cast<std::size_t>(top)])) +
-                        "-mal.");
-        return joinLines(lines);
-    }
-    lines.push_back("Am häufigsten ist " + seenAndExpected(c, top));
+        say::fill(say::tx("Worthäufigkeit", "Am häufigsten ist %1"), {seenAndExpected(c, top)}));
     if (const long long others = alsoSeen(c, top); others > 0) lines.push_back(alsoLine(others));
-    lines.push_back("Am seltensten ist " + seenAndExpected(c, low));
+    lines.push_back(
+        say::fill(say::tx("Worthäufigkeit", "Am seltensten ist %1"), {seenAndExpected(c, low)}));
     if (const long long others = alsoSeen(c, low); others > 0) lines.push_back(alsoLine(others));
     return joinLines(lines);
 }

@@ -1,5 +1,6 @@
 #include "window/fileio.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -114,28 +115,33 @@ FileRefusal writeWholeByBytes(const QString& name, const QByteArray& native,
 QString refusalText(FileRefusal why) {
     switch (why) {
     case FileRefusal::missing:
-        return QStringLiteral("Es gibt sie nicht.");
+        return QCoreApplication::translate("Datei", "Es gibt sie nicht.");
     case FileRefusal::folder:
-        return QStringLiteral("Es ist ein Ordner, keine Datei.");
+        return QCoreApplication::translate("Datei", "Es ist ein Ordner, keine Datei.");
     case FileRefusal::pipe:
-        return QStringLiteral("Es ist eine Pipe, keine gewöhnliche Datei; sie wird nicht gelesen.");
+        return QCoreApplication::translate(
+            "Datei", "Es ist eine Pipe, keine gewöhnliche Datei; sie wird nicht gelesen.");
     case FileRefusal::device:
-        return QStringLiteral("Es ist ein Gerät, keine gewöhnliche Datei; es wird nicht gelesen.");
+        return QCoreApplication::translate(
+            "Datei", "Es ist ein Gerät, keine gewöhnliche Datei; es wird nicht gelesen.");
     case FileRefusal::notAFile:
-        return QStringLiteral("Es ist keine gewöhnliche Datei; sie wird nicht ersetzt.");
+        return QCoreApplication::translate(
+            "Datei", "Es ist keine gewöhnliche Datei; sie wird nicht ersetzt.");
     case FileRefusal::noFolder:
-        return QStringLiteral("Den Ordner, in den sie soll, gibt es nicht.");
+        return QCoreApplication::translate("Datei", "Den Ordner, in den sie soll, gibt es nicht.");
     case FileRefusal::noPermission:
-        return QStringLiteral("Es fehlt die Berechtigung, dort zu schreiben.");
+        return QCoreApplication::translate("Datei",
+                                           "Es fehlt die Berechtigung, dort zu schreiben.");
     case FileRefusal::noRoom:
-        return QStringLiteral("Auf dem Datenträger ist nicht genug Platz für sie.");
+        return QCoreApplication::translate("Datei",
+                                           "Auf dem Datenträger ist nicht genug Platz für sie.");
     case FileRefusal::unwritable:
-        return QStringLiteral("Sie kann nicht geschrieben werden.");
+        return QCoreApplication::translate("Datei", "Sie kann nicht geschrieben werden.");
     case FileRefusal::unreadable:
     case FileRefusal::none:
         break;
     }
-    return QStringLiteral("Sie kann nicht gelesen werden.");
+    return QCoreApplication::translate("Datei", "Sie kann nicht gelesen werden.");
 }
 
 // Writes the whole of `bytes` under `name`, or nothing at all: the new file is built
@@ -300,7 +306,7 @@ bool sameFile(const QString& a, const QString& b) {
 }
 
 QString fileNoticeTitle() {
-    return QStringLiteral("Datei-Hinweis");
+    return QCoreApplication::translate("Datei", "Datei-Hinweis");
 }
 
 namespace {

@@ -5,25 +5,28 @@
 #include "window/dialogs.h"
 #include "window/fileio.h"
 
+#include <QCoreApplication>
+
 #include <string_view>
 
 Opening importAnyFile(const QString& name, StartQuestion& question, BitOrder order) {
     // Every refusal says which file and why.
     auto refuse = [&](const QString& reason) {
-        return Opening{
-            std::nullopt,
-            QStringLiteral("Die Datei %1 wurde nicht importiert.\n").arg(shownFileName(name)) +
-                reason};
+        return Opening{std::nullopt, QCoreApplication::translate(
+                                         "Datei", "Die Datei %1 wurde nicht importiert.\n")
+                                             .arg(shownFileName(name)) +
+                                         reason};
     };
 
     const FileReader read = fileReader(name);
     const FileLook look = lookAtFile(read);
     if (look.refused != 0) return refuse(refusalText(static_cast<FileRefusal>(look.refused)));
     const ImportScan& scan = look.scan;
-    if (scan.problem == ImportProblem::empty) return refuse(QStringLiteral("Sie ist leer."));
+    if (scan.problem == ImportProblem::empty)
+        return refuse(QCoreApplication::translate("Datei", "Sie ist leer."));
     if (scan.problem == ImportProblem::noDigit)
-        return refuse(
-            QStringLiteral("Sie enthält nur Leerraum und keine einzige Ziffer 0 oder 1."));
+        return refuse(QCoreApplication::translate(
+            "Datei", "Sie enthält nur Leerraum und keine einzige Ziffer 0 oder 1."));
 
     long long start = 0;
     if (const long long last = lastImportStart(scan); last > 0) {
@@ -47,7 +50,7 @@ Opening importAnyFile(const QString& name, StartQuestion& question, BitOrder ord
     if (got.fault == ReadFault::refused)
         return refuse(refusalText(static_cast<FileRefusal>(got.refused)));
     if (got.fault != ReadFault::none)
-        return refuse(QStringLiteral("Sie hat sich beim Lesen verändert."));
+        return refuse(QCoreApplication::translate("Datei", "Sie hat sich beim Lesen verändert."));
 
     return {OpenedSource{got.cells, Tag(sourceTag::imported), std::move(source)}, {}};
 }
@@ -55,16 +58,18 @@ Opening importAnyFile(const QString& name, StartQuestion& question, BitOrder ord
 Opening loadDataFile(const QString& name) {
     // A file the user opened from outside is not left unopened without a word.
     auto refuse = [&](const QString& reason) {
-        return Opening{
-            std::nullopt,
-            QStringLiteral("Die Datei %1 wurde nicht geladen.\n").arg(shownFileName(name)) +
-                reason};
+        return Opening{std::nullopt,
+                       QCoreApplication::translate("Datei", "Die Datei %1 wurde nicht geladen.\n")
+                               .arg(shownFileName(name)) +
+                           reason};
     };
     const FilePart part = readFilePart(name, 0, loadLimit + 1);
     if (part.refused != FileRefusal::none) return refuse(refusalText(part.refused));
     const bool cutShort = part.bytes.size() > loadLimit;
     const auto loaded = readDataFile(std::string_view(part.bytes).substr(0, loadLimit), cutShort);
-    if (!loaded) return refuse(QStringLiteral("Sie ist keine Datendatei von Strukton."));
+    if (!loaded)
+        return refuse(
+            QCoreApplication::translate("Datei", "Sie ist keine Datendatei von Strukton."));
     return {OpenedSource{loaded->cells, loaded->auswahl, std::nullopt}, {}};
 }
 

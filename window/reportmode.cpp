@@ -1,12 +1,14 @@
 #include "window/reportmode.h"
 
 #include "core/cp1252.h"
+#include "core/say.h"
 #include "core/tag.h"
 #include "document/document.h"
 #include "document/viewlists.h"
 #include "document/viewregistry.h"
 #include "window/dialogs.h"
 #include "window/fileio.h"
+#include "window/language.h"
 #include "window/opening.h"
 #include "window/textcodes.h"
 
@@ -21,7 +23,8 @@
 
 namespace {
 
-constexpr std::string_view usageLine = "Aufruf: strukton --report=ANSICHT [OPTIONEN] DATEI...\n";
+constexpr const char* usageLine =
+    SAY_NOOP("Bericht", "Aufruf: strukton --report=ANSICHT [OPTIONEN] DATEI...\n");
 
 // The answer a person would give to the start question: the start asked for on the command
 // line.
@@ -70,8 +73,10 @@ std::optional<FileReport> reportOne(const ReportOptions& o, const ViewRegistrati
                                                            o.lsbFirst ? BitOrder::lowestFirst
                                                                       : BitOrder::highestFirst);
     if (asked.outOfRange) {
-        messages << QStringLiteral("Die Datei %1 wurde nicht importiert.\n"
-                                   "--from=%2 liegt hinter dem letzten möglichen Anfang %3.")
+        messages << QCoreApplication::translate("Bericht",
+                                                "Die Datei %1 wurde nicht importiert.\n"
+                                                "--from=%2 liegt hinter dem letzten möglichen "
+                                                "Anfang %3.")
                         .arg(QDir::toNativeSeparators(name))
                         .arg(*o.from)
                         .arg(*asked.outOfRange);
@@ -122,8 +127,10 @@ ReportRequest parseReportRequest(const std::vector<std::string>& args) {
 std::string reportUsage(const std::string& problem) {
     std::string views;
     for (const ViewRegistration& v : viewRegistrations()) views += " " + std::string(v.tag);
-    return "strukton: " + problem + "\n" + std::string(usageLine) +
-           "       strukton [DATEI]\nAnsichten:" + views + "\nMehr mit: strukton --help\n";
+    return "strukton: " + problem + "\n" + say::tx("Bericht", usageLine) +
+           say::fill(say::tx("Bericht", "       strukton [DATEI]\nAnsichten:%1\nMehr mit: "
+                                        "strukton --help\n"),
+                     {views});
 }
 
 std::string reportVersion() {
@@ -131,8 +138,9 @@ std::string reportVersion() {
 }
 
 std::string reportHelp() {
-    std::string text(usageLine);
-    text.append(
+    std::string text = say::tx("Bericht", usageLine);
+    text += say::tx(
+        "Bericht",
         "       strukton [DATEI]\n"
         "       strukton --help | --version\n"
         "\n"
@@ -144,7 +152,8 @@ std::string reportHelp() {
         "\n"
         "Ansichten (ANSICHT):\n");
     text.append(helpViewList());
-    text.append(
+    text += say::tx(
+        "Bericht",
         "\n"
         "Optionen:\n"
         "  --report=ANSICHT  welche Ansicht           strukton --report=lauf a.bin\n"
@@ -187,8 +196,31 @@ int runReports(const ReportOptions& options, const ReportSinks& sinks) {
 
 std::optional<int> reportModeMain(int argc, char* argv[]) {
     std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
-    const ReportRequest request = parseReportRequest(args);
+    ReportRequest request = parseReportRequest(args);
     if (request.kind == ReportRequest::window) return std::nullopt;
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    std::unique_ptr<QCoreApplication> app;
+    auto application = [&] {
+        if (app) return;
+        // Reports run documents, never a window: no display, no platform plugin and none of
+        // the window's remembered settings are needed. Qt's own notes stay out of the
+        // reports' standard error.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        });
+        app = std::make_unique<QCoreApplication>(qtArgc, qtArgv);
+        QCoreApplication::setApplicationName(QStringLiteral("Strukton"));
+    };
+    // English for this run: the translations need the application, and every message, the
+    // help and the reports are read again in the language chosen.
+    if (const std::optional<Language> language = languageNamed(request.language);
+        language && *language != Language::deutsch) {
+        application();
+        useLanguage(*language);
+        request = parseReportRequest(args);
+    }
 #ifdef Q_OS_UNIX
     // A reader that stops early, or a file grown beyond what the system allows, is a failure
     // to write, told and cleaned up like any other, not an end without a word.
@@ -219,17 +251,7 @@ std::optional<int> reportModeMain(int argc, char* argv[]) {
         err(reportUsage(request.problem));
         return 2;
     }
-    // Reports run documents, never a window: no display, no platform plugin and none of the
-    // window's remembered settings are needed. Qt's own notes stay out of the reports'
-    // standard error.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    });
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QCoreApplication app(qtArgc, qtArgv);
-    QCoreApplication::setApplicationName(QStringLiteral("Strukton"));
+    application();
     return runReports(request.options, {[&](std::string_view t) { out.write(t); },
                                         [&](std::string_view t) {
                                             // Each message after the reports before it, also

@@ -1,9 +1,11 @@
 #include "window/reportoutput.h"
 
 #include "cli/quoting.h"
+#include "core/say.h"
 #include "window/fileio.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,10 +52,10 @@ std::string notKept(int error) {
     const std::string folder = temporaryFolder();
     // Some folders (under /proc) exist, yet say that a new file's place does not.
     if (error == ENOENT && QFileInfo(QFile::decodeName(folder.c_str())).isDir()) error = EACCES;
-    return "Die Standardeingabe wird nicht berichtet: sie kann im Ordner für temporäre "
-           "Dateien " +
-           quotedForTerminal(folder) + " nicht abgelegt werden (" + systemReason(error) +
-           "). TMPDIR wählt einen anderen Ordner.";
+    return say::fill(say::tx("Ausgabe", "Die Standardeingabe wird nicht berichtet: sie kann im "
+                                        "Ordner für temporäre Dateien %1 nicht abgelegt werden "
+                                        "(%2). TMPDIR wählt einen anderen Ordner."),
+                     {quotedForTerminal(folder), systemReason(error)});
 }
 
 } // namespace
@@ -62,30 +64,31 @@ std::string systemReason(int error) {
     switch (error) {
     case EACCES:
     case EPERM:
-        return "keine Berechtigung";
+        return say::tx("Ausgabe", "keine Berechtigung");
     case EROFS:
-        return "nur lesbares Dateisystem";
+        return say::tx("Ausgabe", "nur lesbares Dateisystem");
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-        return "kein Platz mehr auf dem Gerät";
+        return say::tx("Ausgabe", "kein Platz mehr auf dem Gerät");
     case EFBIG:
-        return "die Datei würde zu groß";
+        return say::tx("Ausgabe", "die Datei würde zu groß");
     case ENOENT:
-        return "den Ordner gibt es nicht";
+        return say::tx("Ausgabe", "den Ordner gibt es nicht");
     case ENOTDIR:
-        return "das ist kein Ordner";
+        return say::tx("Ausgabe", "das ist kein Ordner");
     case EPIPE:
-        return "der Leser hat die Verbindung geschlossen";
+        return say::tx("Ausgabe", "der Leser hat die Verbindung geschlossen");
     case EBADF:
-        return "sie ist geschlossen";
+        return say::tx("Ausgabe", "sie ist geschlossen");
     case EIO:
-        return "Ein-/Ausgabefehler";
+        return say::tx("Ausgabe", "Ein-/Ausgabefehler");
     case EISDIR:
-        return "das ist ein Ordner";
+        return say::tx("Ausgabe", "das ist ein Ordner");
     default:
-        return "Fehler " + std::to_string(error) + ": " + std::strerror(error);
+        return say::fill(say::tx("Ausgabe", "Fehler %1: %2"),
+                         {std::to_string(error), std::strerror(error)});
     }
 }
 
@@ -171,7 +174,8 @@ StandardInputCopy::StandardInputCopy() {
     if (::close(fd) != 0 && writeError == 0) writeError = errno;
     if (readError != 0)
         problem_ =
-            "Die Standardeingabe kann nicht gelesen werden (" + systemReason(readError) + ").";
+            say::fill(say::tx("Ausgabe", "Die Standardeingabe kann nicht gelesen werden (%1)."),
+                      {systemReason(readError)});
     else if (writeError != 0)
         problem_ = notKept(writeError);
 }
@@ -261,12 +265,14 @@ std::optional<std::string> StandardOutput::failed() {
         if (std::fflush(stdout) != 0 || std::ferror(stdout)) error_ = errno != 0 ? errno : EIO;
     }
     if (error_ == 0) return std::nullopt;
-    return error_ == EBADF ? std::string("die Standardausgabe ist geschlossen")
+    return error_ == EBADF ? say::tx("Ausgabe", "die Standardausgabe ist geschlossen")
                            : systemReason(error_);
 }
 
 std::string outputFailure(const std::string& why) {
-    return "strukton: Die Ausgabe kann nicht geschrieben werden (" + why + ").\n";
+    return "strukton: " +
+           say::fill(say::tx("Ausgabe", "Die Ausgabe kann nicht geschrieben werden (%1)."), {why}) +
+           "\n";
 }
 
 std::string reportHeader(std::string_view name) {
@@ -310,9 +316,11 @@ std::string messageForTerminal(const QString& message, const QString& opened,
                                const std::string& shown) {
     QString text = message;
     // The window names the file after "Datei", as shown in a message box or as opened.
-    const QString replacement = QStringLiteral("Datei ") + QString::fromStdString(shown) + ' ';
+    // The word before the name is the message's own, in the language it speaks.
+    const QString word = QCoreApplication::translate("Datei", "Datei ");
+    const QString replacement = word + QString::fromStdString(shown) + ' ';
     for (const QString& form : {shownFileName(opened), QDir::toNativeSeparators(opened)})
-        if (!form.isEmpty()) text.replace(QStringLiteral("Datei ") + form + ' ', replacement);
+        if (!form.isEmpty()) text.replace(word + form + ' ', replacement);
     // Whatever else steers the terminal is spelled out, line by line.
     const QStringList lines = text.split(QLatin1Char('\n'));
     std::string out;
@@ -350,8 +358,10 @@ int printReports(const ReportOptions& options, const ReportSinks& sinks,
             }
             name = input->name();
             if (input->cutShort())
-                sinks.err("strukton: von der Standardeingabe werden nur die ersten 64 MiB "
-                          "gelesen.\n");
+                sinks.err("strukton: " +
+                          say::tx("Ausgabe", "von der Standardeingabe werden nur die ersten 64 "
+                                             "MiB gelesen.") +
+                          "\n");
         }
         const std::string shown = input ? std::string("-") : quotedForTerminal(file);
         QStringList messages;
