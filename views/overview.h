@@ -112,6 +112,12 @@ void overviewPass(Overview& map, int pass, const FileReader& read, int threads,
                   const std::atomic<bool>& cancel,
                   const std::function<void(int done)>& progress = {});
 
+// The share and the entropy tracks alone: every byte of every stretch counted as pass 2
+// counts it, no width looked for, `map.pass` left as it was. What the map costs beyond
+// reading the file, without the structure track.
+void overviewTracks(Overview& map, const FileReader& read, int threads,
+                    const std::atomic<bool>& cancel);
+
 // The structure of `bytes` (the stretch's sample, starting at its byte `first`): the best
 // width of the width finder over its symbols in `order`, and how far its share of agreeing
 // cells stands above its neighbouring widths', in standard errors.
