@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -18,16 +19,37 @@ namespace {
 
 using Counts = std::uint64_t[256];
 
-// The byte counts of `n` bytes, added to `counts`. Four tables, so that a run of equal bytes
-// does not wait on one counter.
+// The byte counts of `n` bytes, added to `counts`. Four tables, so that neighbouring bytes
+// of one value do not wait on one counter; sixteen bytes of one value (zeros, the blank rows
+// of a picture) count at once.
 void countBytes(const unsigned char* data, std::size_t n, Counts& counts) {
     std::uint32_t t[4][256] = {};
     std::size_t k = 0;
-    for (; k + 4 <= n; k += 4) {
-        ++t[0][data[k]];
-        ++t[1][data[k + 1]];
-        ++t[2][data[k + 2]];
-        ++t[3][data[k + 3]];
+    for (; k + 16 <= n; k += 16) {
+        std::uint64_t a = 0, b = 0;
+        std::memcpy(&a, data + k, 8);
+        std::memcpy(&b, data + k + 8, 8);
+        if (a == b && a == std::rotl(a, 8)) {
+            t[(k >> 4) & 3][a & 0xFF] += 16;
+            continue;
+        }
+        const unsigned char* d = data + k;
+        ++t[0][d[0]];
+        ++t[1][d[1]];
+        ++t[2][d[2]];
+        ++t[3][d[3]];
+        ++t[0][d[4]];
+        ++t[1][d[5]];
+        ++t[2][d[6]];
+        ++t[3][d[7]];
+        ++t[0][d[8]];
+        ++t[1][d[9]];
+        ++t[2][d[10]];
+        ++t[3][d[11]];
+        ++t[0][d[12]];
+        ++t[1][d[13]];
+        ++t[2][d[14]];
+        ++t[3][d[15]];
     }
     for (; k < n; ++k) ++t[0][data[k]];
     for (int v = 0; v < 256; ++v) counts[v] += std::uint64_t{t[0][v]} + t[1][v] + t[2][v] + t[3][v];
