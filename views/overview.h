@@ -29,9 +29,11 @@ inline constexpr int overviewSampleBlocks = 16;
 inline constexpr long long overviewSampleBlock = 64 << 10;
 // The coarse pass reads this much from the middle of each stretch.
 inline constexpr long long overviewCoarseBytes = 4096;
-// The width is looked for in this much from the middle of each stretch: 8 lines of the
-// widest width the width finder scans.
-inline constexpr long long overviewStructureBytes = 4096;
+// The width is looked for in this much from the middle of each stretch: 8 lines of a width
+// of 3072, wider than a page scanned at 300 dpi. Scanning 4 KiB costs the width finder about
+// ten times as much, which for a file of pictures throughout would keep the map of 1 GB far
+// beyond two seconds.
+inline constexpr long long overviewStructureBytes = 3072;
 // A stretch is text when at least this share of its bytes are printable ASCII, tab or line
 // breaks.
 inline constexpr double overviewTextShare = 0.95;
