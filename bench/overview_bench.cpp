@@ -29,18 +29,18 @@ long long benchFileBytes() {
 
 const long long fileBytes = benchFileBytes();
 
-// A file of random bytes with a picture in every eighth mebibyte, written once and left in
-// the page cache; removed when the program ends.
+// A file of random bytes with a picture in every `pictureEvery`-th mebibyte (1: a picture
+// throughout), written once and left in the page cache; removed when the program ends.
 struct CachedFile {
     std::string name;
-    CachedFile() {
+    explicit CachedFile(int pictureEvery) {
         char path[] = "/tmp/strukton-overview-XXXXXX";
         const int fd = ::mkstemp(path);
         name = path;
         std::mt19937_64 gen(1);
         std::string chunk(1 << 20, '\0');
         for (long long at = 0; at < fileBytes; at += static_cast<long long>(chunk.size())) {
-            const bool picture = (at >> 20) % 8 == 3;
+            const bool picture = (at >> 20) % pictureEvery == 3 % pictureEvery;
             for (std::size_t k = 0; k < chunk.size(); k += 8) {
                 const std::uint64_t v = gen();
                 for (int b = 0; b < 8; ++b)
@@ -82,7 +82,12 @@ struct CachedFile {
 };
 
 const CachedFile& cachedFile() {
-    static const CachedFile file;
+    static const CachedFile file(8);
+    return file;
+}
+
+const CachedFile& pictureFile() {
+    static const CachedFile file(1);
     return file;
 }
 
@@ -140,6 +145,17 @@ void BM_overviewFull(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * fileBytes);
 }
 
+// The full map of a file of pictures throughout: no stretch is spared the width's scan.
+void BM_overviewFullPictures(benchmark::State& state) {
+    const FileReader read = pictureFile().reader();
+    for (auto _ : state) {
+        Overview map = overviewOf(fileBytes, BitOrder::highestFirst, false);
+        overviewPass(map, 2, read, 2, never);
+        benchmark::DoNotOptimize(map.stretches.data());
+    }
+    state.SetBytesProcessed(state.iterations() * fileBytes);
+}
+
 // The structure track alone: 1024 samples of 4 KiB, one core.
 void BM_overviewStructure(benchmark::State& state) {
     std::mt19937_64 gen(2);
@@ -170,5 +186,9 @@ BENCHMARK(BM_overviewReadAlone)
 BENCHMARK(BM_overviewTracks)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_overviewCoarse)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_overviewFull)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_overviewFullPictures)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 BENCHMARK(BM_overviewStructure)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_overviewStructurePicture)->Unit(benchmark::kMillisecond);
