@@ -1,14 +1,16 @@
-// The overview of a large file in the page cache: the full map (every stretch counted, the
-// width looked for in each stretch's sample) and the coarse first pass, beside reading the
-// file alone in the same chunks. The file is 256 MiB, a quarter of the 1 GB of the goal, so
-// that the benchmark stays light; the map's cost grows with the bytes counted, while the
-// structure track costs the same for any file of 4 MiB or more (1024 samples of 4 KiB).
+// The overview of a file in the page cache: reading the file alone, the share and entropy
+// tracks alone, the coarse first pass and the full map (every stretch counted, the width looked
+// for in each stretch's sample), all on one file of 1 GiB, the size of the goal (within 2 s
+// for the full map, 200 ms for the coarse one). STRUKTON_BENCH_OVERVIEW_MIB sets another size
+// in MiB for a lighter run.
 #include "views/overview.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
@@ -19,20 +21,26 @@
 
 namespace {
 
-constexpr long long fileBytes = 256LL << 20;
+long long benchFileBytes() {
+    const char* mib = std::getenv("STRUKTON_BENCH_OVERVIEW_MIB");
+    const long long n = mib != nullptr ? std::atoll(mib) : 0;
+    return (n > 0 ? n : 1024) << 20;
+}
 
-// A file of random bytes with a picture in every eighth mebibyte, written once and left in
-// the page cache; removed when the program ends.
+const long long fileBytes = benchFileBytes();
+
+// A file of random bytes with a picture in every `pictureEvery`-th mebibyte (1: a picture
+// throughout), written once and left in the page cache; removed when the program ends.
 struct CachedFile {
     std::string name;
-    CachedFile() {
+    explicit CachedFile(int pictureEvery) {
         char path[] = "/tmp/strukton-overview-XXXXXX";
         const int fd = ::mkstemp(path);
         name = path;
         std::mt19937_64 gen(1);
         std::string chunk(1 << 20, '\0');
         for (long long at = 0; at < fileBytes; at += static_cast<long long>(chunk.size())) {
-            const bool picture = (at >> 20) % 8 == 3;
+            const bool picture = (at >> 20) % pictureEvery == 3 % pictureEvery;
             for (std::size_t k = 0; k < chunk.size(); k += 8) {
                 const std::uint64_t v = gen();
                 for (int b = 0; b < 8; ++b)
@@ -74,13 +82,19 @@ struct CachedFile {
 };
 
 const CachedFile& cachedFile() {
-    static const CachedFile file;
+    static const CachedFile file(8);
+    return file;
+}
+
+const CachedFile& pictureFile() {
+    static const CachedFile file(1);
     return file;
 }
 
 const std::atomic<bool> never{false};
 
-// Reading the file alone, in the map's chunks (one stretch each) on two threads.
+// Reading the file alone, as the map reads it: stretch by stretch in reads of at most
+// 1 MiB, on two threads.
 void BM_overviewReadAlone(benchmark::State& state) {
     const FileReader read = cachedFile().reader();
     const Overview shape = overviewOf(fileBytes, BitOrder::highestFirst, false);
@@ -89,12 +103,25 @@ void BM_overviewReadAlone(benchmark::State& state) {
         auto work = [&] {
             for (std::size_t i = next++; i < shape.stretches.size(); i = next++) {
                 const OverviewStretch& s = shape.stretches[i];
-                benchmark::DoNotOptimize(read(s.first, static_cast<std::size_t>(s.end - s.first)));
+                for (long long at = s.first; at < s.end; at += 1LL << 20)
+                    benchmark::DoNotOptimize(
+                        read(at, static_cast<std::size_t>(std::min(1LL << 20, s.end - at))));
             }
         };
         std::thread helper(work);
         work();
         helper.join();
+    }
+    state.SetBytesProcessed(state.iterations() * fileBytes);
+}
+
+// The share and entropy tracks alone: every byte counted, no width looked for.
+void BM_overviewTracks(benchmark::State& state) {
+    const FileReader read = cachedFile().reader();
+    for (auto _ : state) {
+        Overview map = overviewOf(fileBytes, BitOrder::highestFirst, false);
+        overviewTracks(map, read, 2, never);
+        benchmark::DoNotOptimize(map.stretches.data());
     }
     state.SetBytesProcessed(state.iterations() * fileBytes);
 }
@@ -118,6 +145,17 @@ void BM_overviewFull(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * fileBytes);
 }
 
+// The full map of a file of pictures throughout: no stretch is spared the width's scan.
+void BM_overviewFullPictures(benchmark::State& state) {
+    const FileReader read = pictureFile().reader();
+    for (auto _ : state) {
+        Overview map = overviewOf(fileBytes, BitOrder::highestFirst, false);
+        overviewPass(map, 2, read, 2, never);
+        benchmark::DoNotOptimize(map.stretches.data());
+    }
+    state.SetBytesProcessed(state.iterations() * fileBytes);
+}
+
 // The structure track alone: 1024 samples of 4 KiB, one core.
 void BM_overviewStructure(benchmark::State& state) {
     std::mt19937_64 gen(2);
@@ -128,9 +166,29 @@ void BM_overviewStructure(benchmark::State& state) {
             benchmark::DoNotOptimize(stretchWidth(sample, 0, BitOrder::highestFirst));
 }
 
+// The same for samples of the file's pictures: the structure track of a file that is a picture
+// throughout, where no stretch is spared.
+void BM_overviewStructurePicture(benchmark::State& state) {
+    std::string sample(static_cast<std::size_t>(overviewStructureBytes), '\0');
+    for (std::size_t k = 0; k < sample.size(); ++k)
+        sample[k] = static_cast<char>((k / 40) % 3 == 0 ? 0xF0 : 0x0F);
+    for (auto _ : state)
+        for (int k = 0; k < overviewStretchesMost; ++k)
+            benchmark::DoNotOptimize(stretchWidth(sample, 0, BitOrder::highestFirst));
+}
+
 } // namespace
 
-BENCHMARK(BM_overviewReadAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_overviewCoarse)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_overviewFull)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_overviewReadAlone)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_overviewTracks)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_overviewCoarse)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_overviewFull)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_overviewFullPictures)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 BENCHMARK(BM_overviewStructure)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_overviewStructurePicture)->Unit(benchmark::kMillisecond);

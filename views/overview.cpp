@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -19,16 +20,37 @@ namespace {
 
 using Counts = std::uint64_t[256];
 
-// The byte counts of `n` bytes, added to `counts`. Four tables, so that a run of equal bytes
-// does not wait on one counter.
+// The byte counts of `n` bytes, added to `counts`. Four tables, so that neighbouring bytes
+// of one value do not wait on one counter; sixteen bytes of one value (zeros, the blank rows
+// of a picture) count at once.
 void countBytes(const unsigned char* data, std::size_t n, Counts& counts) {
     std::uint32_t t[4][256] = {};
     std::size_t k = 0;
-    for (; k + 4 <= n; k += 4) {
-        ++t[0][data[k]];
-        ++t[1][data[k + 1]];
-        ++t[2][data[k + 2]];
-        ++t[3][data[k + 3]];
+    for (; k + 16 <= n; k += 16) {
+        std::uint64_t a = 0, b = 0;
+        std::memcpy(&a, data + k, 8);
+        std::memcpy(&b, data + k + 8, 8);
+        if (a == b && a == std::rotl(a, 8)) {
+            t[(k >> 4) & 3][a & 0xFF] += 16;
+            continue;
+        }
+        const unsigned char* d = data + k;
+        ++t[0][d[0]];
+        ++t[1][d[1]];
+        ++t[2][d[2]];
+        ++t[3][d[3]];
+        ++t[0][d[4]];
+        ++t[1][d[5]];
+        ++t[2][d[6]];
+        ++t[3][d[7]];
+        ++t[0][d[8]];
+        ++t[1][d[9]];
+        ++t[2][d[10]];
+        ++t[3][d[11]];
+        ++t[0][d[12]];
+        ++t[1][d[13]];
+        ++t[2][d[14]];
+        ++t[3][d[15]];
     }
     for (; k < n; ++k) ++t[0][data[k]];
     for (int v = 0; v < 256; ++v) counts[v] += std::uint64_t{t[0][v]} + t[1][v] + t[2][v] + t[3][v];
@@ -141,18 +163,30 @@ bool readInto(const FileReader& read, long long at, long long length, std::strin
     return true;
 }
 
+// A stretch is counted in blocks of at most this many bytes: each block is counted while it
+// is still in the cache it was read into, and a stretch of a 4 GB file never sits in memory
+// whole.
+constexpr long long countedBlock = 1LL << 20;
+
 // The stretch's bytes for the share and the entropy: all of them, or the sample of a large
-// file; and the structure's sample from its middle.
+// file; and, when `widths`, the structure's sample from its middle, and its width.
 bool fullStretch(const Overview& map, OverviewStretch& s, Counts& counts, const FileReader& read,
-                 Fault& fault) {
+                 Fault& fault, bool widths) {
+    const auto [middle, middleLength] = middlePart(s, overviewStructureBytes);
     std::string structure;
     if (!map.sampled) {
         std::string bytes;
-        if (!readInto(read, s.first, s.end - s.first, bytes, fault)) return false;
-        countAll(bytes, counts);
-        const auto [at, len] = middlePart(s, overviewStructureBytes);
-        structure =
-            bytes.substr(static_cast<std::size_t>(at - s.first), static_cast<std::size_t>(len));
+        for (long long at = s.first; at < s.end; at += countedBlock) {
+            const long long length = std::min(countedBlock, s.end - at);
+            if (!readInto(read, at, length, bytes, fault)) return false;
+            countAll(bytes, counts);
+            // The middle sample may straddle two blocks.
+            const long long from = std::max(at, middle);
+            const long long to = std::min(at + length, middle + middleLength);
+            if (widths && from < to)
+                structure.append(bytes, static_cast<std::size_t>(from - at),
+                                 static_cast<std::size_t>(to - from));
+        }
     } else {
         const long long length = s.end - s.first;
         const long long step = (length - overviewSampleBlock) / (overviewSampleBlocks - 1);
@@ -162,15 +196,14 @@ bool fullStretch(const Overview& map, OverviewStretch& s, Counts& counts, const 
                 return false;
             countAll(bytes, counts);
         }
-        const auto [at, len] = middlePart(s, overviewStructureBytes);
-        if (!readInto(read, at, len, structure, fault)) return false;
+        if (widths && !readInto(read, middle, middleLength, structure, fault)) return false;
     }
     describe(s, counts);
+    if (!widths) return true;
     // Bytes as even as random ones, or one value throughout, line up at no width, and text is
     // text whatever its lines: the scan, the dearest part of the map, is spared there.
     if (s.only < 0 && !randomLooking(s) && s.textShare < overviewTextShare) {
-        const StretchWidth w =
-            stretchWidth(structure, middlePart(s, overviewStructureBytes).first, map.order);
+        const StretchWidth w = stretchWidth(structure, middle, map.order);
         s.width = w.width;
         s.strength = w.strength;
     }
@@ -375,8 +408,13 @@ double stretchChance(const std::uint64_t (&counts)[256]) {
     return pBytes;
 }
 
-void overviewPass(Overview& map, int pass, const FileReader& read, int threads,
-                  const std::atomic<bool>& cancel, const std::function<void(int done)>& progress) {
+namespace {
+
+enum class PassWork { coarse, tracks, full };
+
+// One pass over every stretch on `threads` threads; the map keeps it only when it is whole.
+void runPass(Overview& map, PassWork what, const FileReader& read, int threads,
+             const std::atomic<bool>& cancel, const std::function<void(int done)>& progress) {
     const std::size_t count = map.stretches.size();
     auto counts = std::make_unique<Counts[]>(count);
     std::atomic<std::size_t> next{0};
@@ -386,8 +424,9 @@ void overviewPass(Overview& map, int pass, const FileReader& read, int threads,
         for (std::size_t i = next++; i < count; i = next++) {
             if (cancel || fault.set) return;
             OverviewStretch& s = map.stretches[i];
-            const bool ok = pass >= 2 ? fullStretch(map, s, counts[i], read, fault)
-                                      : coarseStretch(s, counts[i], read, fault);
+            const bool ok = what == PassWork::coarse ? coarseStretch(s, counts[i], read, fault)
+                                                     : fullStretch(map, s, counts[i], read, fault,
+                                                                   what == PassWork::full);
             if (!ok) return;
             const int n = ++done;
             if (progress) progress(n);
@@ -408,7 +447,19 @@ void overviewPass(Overview& map, int pass, const FileReader& read, int threads,
         s.p = stretchChance(counts[i]);
         s.kind = kindOf(s);
     }
-    map.pass = pass;
+    if (what != PassWork::tracks) map.pass = what == PassWork::coarse ? 1 : 2;
+}
+
+} // namespace
+
+void overviewPass(Overview& map, int pass, const FileReader& read, int threads,
+                  const std::atomic<bool>& cancel, const std::function<void(int done)>& progress) {
+    runPass(map, pass >= 2 ? PassWork::full : PassWork::coarse, read, threads, cancel, progress);
+}
+
+void overviewTracks(Overview& map, const FileReader& read, int threads,
+                    const std::atomic<bool>& cancel) {
+    runPass(map, PassWork::tracks, read, threads, cancel, {});
 }
 
 std::vector<OverviewRegion> overviewRegions(const Overview& map) {

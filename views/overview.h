@@ -30,9 +30,11 @@ inline constexpr int overviewSampleBlocks = 16;
 inline constexpr long long overviewSampleBlock = 64 << 10;
 // The coarse pass reads this much from the middle of each stretch.
 inline constexpr long long overviewCoarseBytes = 4096;
-// The width is looked for in this much from the middle of each stretch: 8 lines of the
-// widest width the width finder scans.
-inline constexpr long long overviewStructureBytes = 4096;
+// The width is looked for in this much from the middle of each stretch: 8 lines of a width
+// of 3072, wider than a page scanned at 300 dpi. Scanning 4 KiB costs the width finder about
+// ten times as much, which for a file of pictures throughout would keep the map of 1 GB far
+// beyond two seconds.
+inline constexpr long long overviewStructureBytes = 3072;
 // A stretch is text when at least this share of its bytes are printable ASCII, tab or line
 // breaks.
 inline constexpr double overviewTextShare = 0.95;
@@ -112,6 +114,12 @@ Overview overviewOf(const OverviewSource& source);
 void overviewPass(Overview& map, int pass, const FileReader& read, int threads,
                   const std::atomic<bool>& cancel,
                   const std::function<void(int done)>& progress = {});
+
+// The share and the entropy tracks alone: every byte of every stretch counted as pass 2
+// counts it, no width looked for, `map.pass` left as it was. What the map costs beyond
+// reading the file, without the structure track.
+void overviewTracks(Overview& map, const FileReader& read, int threads,
+                    const std::atomic<bool>& cancel);
 
 // The structure of `bytes` (the stretch's sample, starting at its byte `first`): the best
 // width of the width finder over its symbols in `order`, and how far its share of agreeing

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <bit>
 #include <random>
 #include <string>
 
@@ -133,6 +134,71 @@ class OverviewTest : public QObject {
         QVERIFY(QString::fromStdString(report).startsWith(QStringLiteral("Vorläufig")));
         const int zeros = overviewStretchOf(map, file.starts[2] + 20000);
         QCOMPARE(map.stretches[static_cast<std::size_t>(zeros)].kind, StretchKind::constant);
+    }
+
+    // The tracks alone count exactly what the full pass counts, and look for no width.
+    void tracksAlone() {
+        const fixture::Regions file = fixture::fiveRegions();
+        const Overview full = mapOf(file.bytes);
+        Overview tracks =
+            overviewOf(static_cast<long long>(file.bytes.size()), BitOrder::highestFirst, false);
+        overviewTracks(tracks, memoryReader(file.bytes), 2, never);
+        QCOMPARE(tracks.pass, 0);
+        QCOMPARE(tracks.stretches.size(), full.stretches.size());
+        for (std::size_t k = 0; k < full.stretches.size(); ++k) {
+            const OverviewStretch& t = tracks.stretches[k];
+            const OverviewStretch& f = full.stretches[k];
+            QVERIFY(!t.structured && t.width == 0);
+            QCOMPARE(t.looked, f.end - f.first);
+            QCOMPARE(t.ones, f.ones);
+            QCOMPARE(t.entropy, f.entropy);
+            QCOMPARE(t.p, f.p);
+        }
+    }
+
+    // A stretch longer than one read (a file over 2 GiB, here a tiled picture made on
+    // request) is counted to its last byte, and its width is found in a middle sample that
+    // straddles two reads.
+    void stretchesLongerThanARead() {
+        const std::string tile = fixture::picture(320, 1601, 8);
+        const auto tileSize = static_cast<long long>(tile.size());
+        const long long size = 1024 * ((2LL << 20) + 2048);
+        const FileReader reader = [&](long long offset, std::size_t length) {
+            FileBytes got;
+            got.size = size;
+            const long long n = std::min(static_cast<long long>(length), size - offset);
+            got.bytes.reserve(static_cast<std::size_t>(n));
+            for (long long at = offset; at < offset + n;) {
+                const long long from = at % tileSize;
+                const long long part = std::min(tileSize - from, offset + n - at);
+                got.bytes.append(tile, static_cast<std::size_t>(from),
+                                 static_cast<std::size_t>(part));
+                at += part;
+            }
+            return got;
+        };
+        // Ones from the start of the file to a byte, through the ones of whole tiles.
+        std::vector<long long> before(tile.size() + 1, 0);
+        for (std::size_t k = 0; k < tile.size(); ++k)
+            before[k + 1] =
+                before[k] +
+                std::popcount(static_cast<unsigned>(static_cast<unsigned char>(tile[k])));
+        auto onesUpTo = [&](long long byte) {
+            return byte / tileSize * before.back() +
+                   before[static_cast<std::size_t>(byte % tileSize)];
+        };
+
+        Overview map = overviewOf(size, BitOrder::highestFirst, false);
+        overviewPass(map, 2, reader, 2, never);
+        QCOMPARE(map.pass, 2);
+        for (const OverviewStretch& s : map.stretches) {
+            QCOMPARE(s.looked, s.end - s.first);
+            QCOMPARE(s.ones, onesUpTo(s.end) - onesUpTo(s.first));
+        }
+        const std::vector<OverviewRegion> regions = overviewRegions(map);
+        QCOMPARE(regions.size(), std::size_t{1});
+        QCOMPARE(regions.front().kind, StretchKind::width);
+        QCOMPARE(regions.front().width, 320);
     }
 
     // The readout names the stretch's bytes, its share, its entropy and its width.
