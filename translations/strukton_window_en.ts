@@ -328,11 +328,11 @@ The sequence stays as it was.</translation>
     </message>
     <message>
         <source>Fensterbreite =</source>
-        <translation>Window width =</translation>
+        <translation>Box width =</translation>
     </message>
     <message>
         <source>Fensterhöhe =</source>
-        <translation>Window height =</translation>
+        <translation>Box height =</translation>
     </message>
     <message>
         <source>Diagramm</source>
