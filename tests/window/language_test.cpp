@@ -309,7 +309,6 @@ void LanguageTest::messagesAndHelpInEnglish() {
     auto* about = f.findChild<QMessageBox*>(QStringLiteral("about"));
     QVERIFY(about);
     NO_GERMAN(QStringList({about->windowTitle(), about->text()}));
-    about->close();
 
     f.Ansichten();
     QVERIFY(f.helpPage);
@@ -324,6 +323,8 @@ void LanguageTest::messagesAndHelpInEnglish() {
                 ->toPlainText()
                 .contains(Form1::tr("Ansichten erklärt")));
     QCOMPARE(f.helpPage->windowTitle(), QStringLiteral("Ansichten erklärt"));
+    QCOMPARE(about->text(), Form1::aboutText());
+    QVERIFY(!germanLeft(about->text().toStdString()).empty());
 }
 
 // The view on show is computed again at a switch, so its report is said anew; once the

@@ -191,6 +191,11 @@ void Form1::Sprache(Language language, bool remember) {
     if (remember) rememberLanguage(language);
     retranslate();
     helpPageTexts();
+    // An about box left open beside the window follows as well.
+    for (QMessageBox* about : findChildren<QMessageBox*>(QStringLiteral("about"))) {
+        about->setWindowTitle(tr("Über Strukton"));
+        about->setText(aboutText());
+    }
     // The view on show is computed anew, so that its report speaks the new language; what is
     // being typed into the input panel stays as it is.
     if (Label6->isHidden()) {
