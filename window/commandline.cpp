@@ -72,6 +72,13 @@ CommandLine::CommandLine(int argc, char* argv[]) : argc_(argc), argv_(argv) {
             onlyFiles = true;
         } else if (named(argv[i]) || !arg.startsWith('-') || arg == "-") {
             kept_.push_back(i);
+        } else if (arg.startsWith("--lang=")) {
+            const std::optional<Language> chosen =
+                languageNamed(std::string_view(arg.constData() + 7, arg.size() - 7));
+            if (chosen)
+                language_ = chosen;
+            else if (unknown_.isEmpty())
+                unknown_ = arg;
         } else {
             qtArgv_.push_back(argv[i]);
             const bool known = takesValue(arg) || qtFlag(arg);
@@ -111,6 +118,10 @@ bool CommandLine::displayNamed() const {
 #endif
 }
 
+Language startLanguage(const CommandLine& line) {
+    return line.language().value_or(rememberedLanguage().value_or(Language::deutsch));
+}
+
 QByteArray noDisplayMessage(bool named) {
     const QByteArray why = named ? "kann keine Anzeige öffnen"
                                  : "braucht eine Anzeige, doch weder DISPLAY noch "
@@ -125,8 +136,8 @@ void openFromCommandLine(Form1& f, const QStringList& files) {
     if (files.size() > 1) {
         QStringList others;
         for (qsizetype i = 1; i < files.size(); ++i) others << shownFileName(files[i]);
-        f.msgBox->tell(QStringLiteral("Strukton öffnet eine Datei auf einmal, die erste: %1.\n"
-                                      "Nicht geöffnet:\n%2")
+        f.msgBox->tell(Form1::tr("Strukton öffnet eine Datei auf einmal, die erste: %1.\n"
+                                 "Nicht geöffnet:\n%2")
                            .arg(shownFileName(files.first()), others.join('\n')),
                        fileNoticeTitle());
     }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "window/language.h"
+
 #include <QByteArray>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class Form1;
@@ -30,6 +33,10 @@ class CommandLine {
     // given ("-h", "--frobnicate"); empty when there is none.
     const QByteArray& unknownOption() const { return unknown_; }
 
+    // The language "--lang=de" or "--lang=en" chooses for this run; nothing when none is given.
+    // Any other name after "--lang=" is an unknown option.
+    std::optional<Language> language() const { return language_; }
+
     // Whether the window can have a display: one named in the environment or a platform
     // chosen for Qt. Where the system always has one, always.
     bool displayNamed() const;
@@ -42,7 +49,12 @@ class CommandLine {
     int qtArgc_ = 0;
     QByteArray unknown_;
     bool platformGiven_ = false;
+    std::optional<Language> language_;
 };
+
+// The language the window starts in: the one the command line names, else the one the reader
+// chose in the window before, else German. The system's locale never chooses.
+Language startLanguage(const CommandLine& line);
 
 // The one line that tells the window has no display, and points to the report mode:
 // `named` whether one was named in the environment at all.

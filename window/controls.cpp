@@ -1,13 +1,16 @@
 #include "window/form1.h"
 
 #include "core/numtext.h"
+#include "core/say.h"
 #include "window/chartcanvas.h"
 #include "window/clicklabel.h"
 #include "window/dialogs.h"
 #include "window/twips.h"
 #include "window/viewtable.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +23,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -198,33 +202,29 @@ void Form1::buildRaster(QWidget* client) {
     zeigstr->setReadOnly(true);
     zeigstr->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     zeigstr->setPlainText(QStringLiteral("(Text)\n"));
-    zeigstr->setAccessibleName(QStringLiteral("Raster der Folge"));
+    nameInGerman(zeigstr, QT_TRANSLATE_NOOP("Form1", "Raster der Folge"));
 }
 
 // The four parameter scroll bars with their captions and boxes.
 void Form1::buildParameters(QWidget* client) {
-    Label1 =
-        newLabel(client, "Label1", 360, 720, 1215, 255, QStringLiteral("Start ="), Text::centred);
+    Label1 = newLabel(client, "Label1", 360, 720, 1215, 255, QString(), Text::centred);
+    setCaption(Label1, QT_TRANSLATE_NOOP("Form1", "Start ="));
     Text1 = newLineBox(client, "Text1", 1680, 720, 855, 285, QStringLiteral("0"), Text::centred);
     HScroll1 = newScrollBar(client, "HScroll1", 360, 1080, 2175, 255, 0, 50, 0);
-    Label2 =
-        newLabel(client, "Label2", 360, 1560, 1215, 255, QStringLiteral("Breite ="), Text::centred);
+    Label2 = newLabel(client, "Label2", 360, 1560, 1215, 255, QString(), Text::centred);
+    setCaption(Label2, QT_TRANSLATE_NOOP("Form1", "Breite ="));
     Text2 = newLineBox(client, "Text2", 1680, 1560, 855, 285, QStringLiteral("23"), Text::left);
     HScroll2 = newScrollBar(client, "HScroll2", 360, 1920, 2175, 255, 2, 150, 23);
-    Label3 = newLabel(client, "Label3", 360, 2400, 1215, 255, QStringLiteral("Fensterbreite ="),
-                      Text::centred);
+    Label3 = newLabel(client, "Label3", 360, 2400, 1215, 255, QString(), Text::centred);
+    setCaption(Label3, QT_TRANSLATE_NOOP("Form1", "Fensterbreite ="));
     Text3 = newLineBox(client, "Text3", 1680, 2400, 855, 285, QStringLiteral("23"), Text::left);
     HScroll3 = newScrollBar(client, "HScroll3", 360, 2760, 2175, 255, 1, 120, 23);
-    Label4 = newLabel(client, "Label4", 360, 3240, 1215, 255, QStringLiteral("Fensterhöhe ="),
-                      Text::centred);
+    Label4 = newLabel(client, "Label4", 360, 3240, 1215, 255, QString(), Text::centred);
+    setCaption(Label4, QT_TRANSLATE_NOOP("Form1", "Fensterhöhe ="));
     Text4 = newLineBox(client, "Text4", 1680, 3240, 855, 285, QStringLiteral("73"), Text::left);
     HScroll4 = newScrollBar(client, "HScroll4", 360, 3600, 2175, 255, 2, 100, 73);
 
-    // The names beside Label2 follow its caption, which the panels change.
-    nameAfter(Label1->text(), Text1, HScroll1);
-    nameAfter(Label2->text(), Text2, HScroll2);
-    nameAfter(Label3->text(), Text3, HScroll3);
-    nameAfter(Label4->text(), Text4, HScroll4);
+    // The names beside the captions follow them (retranslate); Label2's the panels change.
 
     // Change events arrive at once, also when a new range moves a value, so the nested
     // refresh of a panel step happens in the middle of that step.
@@ -272,9 +272,9 @@ void Form1::buildCharts(QWidget* client) {
     placeTwips(Picture3, 7440, 9840, 1695, 375);
     Picture3->hide();
 
-    Picture1->setAccessibleName(QStringLiteral("Diagramm"));
-    Picture2->setAccessibleName(QStringLiteral("Fortschritt"));
-    Picture3->setAccessibleName(QStringLiteral("Zeigerposition im Diagramm"));
+    nameInGerman(Picture1, QT_TRANSLATE_NOOP("Form1", "Diagramm"));
+    nameInGerman(Picture2, QT_TRANSLATE_NOOP("Form1", "Fortschritt"));
+    nameInGerman(Picture3, QT_TRANSLATE_NOOP("Form1", "Zeigerposition im Diagramm"));
 }
 
 // The report box, which also takes typed input, and its accept label.
@@ -285,9 +285,9 @@ void Form1::buildReportAndInput(QWidget* client) {
         QMetaObject::invokeMethod(
             this,
             [this, length] {
-                msgBox->tell(QStringLiteral("Das Eingabefeld fasst höchstens%1 Zeichen; mit dem "
-                                            "eingefügten Text wären es%2. Er wird nicht "
-                                            "eingefügt.")
+                msgBox->tell(tr("Das Eingabefeld fasst höchstens%1 Zeichen; mit dem "
+                                "eingefügten Text wären es%2. Er wird nicht "
+                                "eingefügt.")
                                  .arg(QString::fromStdString(
                                           numText(static_cast<double>(InputBox::inputLimit))),
                                       QString::fromStdString(numText(static_cast<double>(length)))),
@@ -301,14 +301,14 @@ void Form1::buildReportAndInput(QWidget* client) {
     Text5->setTabChangesFocus(true);
     Text5->setPlainText(QStringLiteral("Text5"));
     Text5->hide();
-    Text5->setAccessibleName(QStringLiteral("Bericht und Eingabe"));
+    nameInGerman(Text5, QT_TRANSLATE_NOOP("Form1", "Bericht und Eingabe"));
     // The input panels widen Text5 to 6500 twips, over the readout's place: the readout and
     // the progress box stay on top of it, so the chart views never lose them.
     Picture3->raise();
     Picture2->raise();
 
     Label6 = named(new ClickLabel(client), "Label6");
-    Label6->setText(QStringLiteral("Übernehmen"));
+    sayInGerman(Label6, QT_TRANSLATE_NOOP("Form1", "Übernehmen"));
     placeTwips(Label6, 7920, 8640, 1095, 495);
     Label6->setAlignment(Qt::AlignCenter);
     setBack(Label6, 0xC0FFC0);
@@ -330,10 +330,13 @@ void Form1::buildCreditAndThreshold(QWidget* client) {
     }
     Text7->setAccessibleName(Text7->text());
 
-    Label5 = newLabel(client, "Label5", 240, 9600, 1455, 255, QStringLiteral("Label5"), Text::left);
+    // Named by its own name until the random source gives it a caption.
+    Label5 = newLabel(client, "Label5", 240, 9600, 1455, 255, QString(), Text::left);
+    setCaption(Label5, "Label5");
     Text6 = newLineBox(client, "Text6", 1800, 9600, 735, 285, QStringLiteral("50"), Text::left);
     HScroll5 = newScrollBar(client, "HScroll5", 240, 9960, 2295, 255, 1, 99, 50);
-    nameAfter(QStringLiteral("Schwelle in % ="), Text6, HScroll5);
+    nameInGerman(Text6, QT_TRANSLATE_NOOP("Form1", "Schwelle in % ="));
+    nameInGerman(HScroll5, QT_TRANSLATE_NOOP("Form1", "Schwelle in % ="));
     connect(HScroll5, &QScrollBar::valueChanged, this, [this] { HScroll5_Change(); });
     followTyped(Text6, HScroll5);
 }
@@ -347,19 +350,20 @@ void Form1::buildStatusLine() {
     Stelle = named(new QLabel(line), "Stelle");
     Stelle->setTextFormat(Qt::PlainText);
     Stelle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    Stelle->setAccessibleName(QStringLiteral("Stelle in der Datei"));
+    nameInGerman(Stelle, QT_TRANSLATE_NOOP("Form1", "Stelle in der Datei"));
     line->addWidget(Stelle, 1);
 }
 
 void Form1::buildMenus() {
     QMenuBar* bar = menuBar();
-    auto item = [this](QMenu* parent, QAction*& slot, const char* name, const QString& caption,
+    auto item = [this](QMenu* parent, QAction*& slot, const char* name, const char* caption,
                        void (Form1::*command)()) {
-        slot = parent->addAction(caption);
+        slot = parent->addAction(QString());
+        sayInGerman(slot, caption);
         slot->setObjectName(QString::fromUtf8(name));
         connect(slot, &QAction::triggered, this, command);
     };
-    auto checkedItem = [&](QMenu* parent, QAction*& slot, const char* name, const QString& caption,
+    auto checkedItem = [&](QMenu* parent, QAction*& slot, const char* name, const char* caption,
                            void (Form1::*command)()) {
         item(parent, slot, name, caption, command);
         slot->setCheckable(true);
@@ -368,41 +372,47 @@ void Form1::buildMenus() {
         connect(slot, &QAction::toggled, slot, [slot] { slot->setChecked(true); });
     };
 
-    menu.Datei = bar->addMenu(QStringLiteral("&Datei"));
+    menu.Datei = bar->addMenu(QString());
+    sayInGerman(menu.Datei, QT_TRANSLATE_NOOP("Form1", "&Datei"));
     menu.Datei->setObjectName(QStringLiteral("Datei"));
-    item(menu.Datei, menu.Aerocibo, "Aerocibo", QStringLiteral("&Aerocibo"), &Form1::Aerocibo);
-    item(menu.Datei, menu.Zufall, "Zufall", QStringLiteral("&Zufall"), &Form1::Zufall);
-    menu.Eingabe = menu.Datei->addMenu(QStringLiteral("&Eingabe"));
+    item(menu.Datei, menu.Aerocibo, "Aerocibo", QT_TRANSLATE_NOOP("Form1", "&Aerocibo"),
+         &Form1::Aerocibo);
+    item(menu.Datei, menu.Zufall, "Zufall", QT_TRANSLATE_NOOP("Form1", "&Zufall"), &Form1::Zufall);
+    menu.Eingabe = menu.Datei->addMenu(QString());
+    sayInGerman(menu.Eingabe, QT_TRANSLATE_NOOP("Form1", "&Eingabe"));
     menu.Eingabe->setObjectName(QStringLiteral("Eingabe"));
-    item(menu.Eingabe, menu.bit, "bit", QStringLiteral("&0-1-Werte"), &Form1::bit);
-    item(menu.Eingabe, menu.Zahlen, "Zahlen", QStringLiteral("&Zahlen 0-9"), &Form1::Zahlen);
-    item(menu.Eingabe, menu.Texte, "Texte", QStringLiteral("&Texte"), &Form1::Texte);
-    checkedItem(menu.Eingabe, menu.A_zeichen, "A_zeichen", QStringLiteral("&Alle Zeichen"),
-                &Form1::A_zeichen);
-    item(menu.Datei, menu.Laden, "Laden", QStringLiteral("&Laden"), &Form1::Laden);
-    item(menu.Datei, menu.Importieren, "Importieren", QStringLiteral("&Importieren ..."),
-         &Form1::Importieren);
+    item(menu.Eingabe, menu.bit, "bit", QT_TRANSLATE_NOOP("Form1", "&0-1-Werte"), &Form1::bit);
+    item(menu.Eingabe, menu.Zahlen, "Zahlen", QT_TRANSLATE_NOOP("Form1", "&Zahlen 0-9"),
+         &Form1::Zahlen);
+    item(menu.Eingabe, menu.Texte, "Texte", QT_TRANSLATE_NOOP("Form1", "&Texte"), &Form1::Texte);
+    checkedItem(menu.Eingabe, menu.A_zeichen, "A_zeichen",
+                QT_TRANSLATE_NOOP("Form1", "&Alle Zeichen"), &Form1::A_zeichen);
+    item(menu.Datei, menu.Laden, "Laden", QT_TRANSLATE_NOOP("Form1", "&Laden"), &Form1::Laden);
+    item(menu.Datei, menu.Importieren, "Importieren",
+         QT_TRANSLATE_NOOP("Form1", "&Importieren ..."), &Form1::Importieren);
     // Walking through an imported file; on only while one is the source.
-    item(menu.Datei, menu.Gehe_zu, "Gehe_zu", QStringLiteral("&Gehe zu ..."), &Form1::Gehe_zu);
-    item(menu.Datei, menu.Nächster, "Nächster", QStringLiteral("Nä&chster Abschnitt"),
+    item(menu.Datei, menu.Gehe_zu, "Gehe_zu", QT_TRANSLATE_NOOP("Form1", "&Gehe zu ..."),
+         &Form1::Gehe_zu);
+    item(menu.Datei, menu.Nächster, "Nächster", QT_TRANSLATE_NOOP("Form1", "Nä&chster Abschnitt"),
          &Form1::Nächster);
-    item(menu.Datei, menu.Voriger, "Voriger", QStringLiteral("&Voriger Abschnitt"),
+    item(menu.Datei, menu.Voriger, "Voriger", QT_TRANSLATE_NOOP("Form1", "&Voriger Abschnitt"),
          &Form1::Voriger);
     item(menu.Datei, menu.Niedrigstes_Bit, "Niedrigstes_Bit",
-         QStringLiteral("Niedrigstes &Bit zuerst"), &Form1::Niedrigstes_Bit);
+         QT_TRANSLATE_NOOP("Form1", "Niedrigstes &Bit zuerst"), &Form1::Niedrigstes_Bit);
     menu.Niedrigstes_Bit->setCheckable(true);
     for (QAction* a : {menu.Gehe_zu, menu.Nächster, menu.Voriger, menu.Niedrigstes_Bit})
         a->setEnabled(false);
-    menu.Speichern = menu.Datei->addMenu(QStringLiteral("&Speichern"));
+    menu.Speichern = menu.Datei->addMenu(QString());
+    sayInGerman(menu.Speichern, QT_TRANSLATE_NOOP("Form1", "&Speichern"));
     menu.Speichern->setObjectName(QStringLiteral("Speichern"));
-    item(menu.Speichern, menu.Daten, "Daten", QStringLiteral("&Daten"), &Form1::Daten);
-    checkedItem(menu.Speichern, menu.Alles, "Alles", QStringLiteral("&Alle: Bild+Daten "),
-                &Form1::Alles);
-    item(menu.Speichern, menu.Bild_png, "Bild_png", QStringLiteral("Bild als &PNG ..."),
+    item(menu.Speichern, menu.Daten, "Daten", QT_TRANSLATE_NOOP("Form1", "&Daten"), &Form1::Daten);
+    checkedItem(menu.Speichern, menu.Alles, "Alles",
+                QT_TRANSLATE_NOOP("Form1", "&Alle: Bild+Daten "), &Form1::Alles);
+    item(menu.Speichern, menu.Bild_png, "Bild_png", QT_TRANSLATE_NOOP("Form1", "Bild als &PNG ..."),
          &Form1::Bild_png);
-    item(menu.Speichern, menu.Bild_kopieren, "Bild_kopieren", QStringLiteral("Bild &kopieren"),
-         &Form1::Bild_kopieren);
-    item(menu.Datei, menu.Ende, "Ende", QStringLiteral("E&nde"), &Form1::Ende);
+    item(menu.Speichern, menu.Bild_kopieren, "Bild_kopieren",
+         QT_TRANSLATE_NOOP("Form1", "Bild &kopieren"), &Form1::Bild_kopieren);
+    item(menu.Datei, menu.Ende, "Ende", QT_TRANSLATE_NOOP("Form1", "E&nde"), &Form1::Ende);
 
     // The keys every desktop program has, and those of the walk. They belong to the window, so
     // they work wherever the keyboard is: none of them is a key the boxes or the scroll bars
@@ -423,29 +433,46 @@ void Form1::buildMenus() {
         action->setShortcutContext(Qt::WindowShortcut);
     }
 
-    menu.Anlalyse = bar->addMenu(QStringLiteral("&Analyse"));
+    menu.Anlalyse = bar->addMenu(QString());
+    sayInGerman(menu.Anlalyse, QT_TRANSLATE_NOOP("Form1", "&Analyse"));
     menu.Anlalyse->setObjectName(QStringLiteral("Anlalyse"));
     item(menu.Anlalyse, menu.Zufallsvergleich, "Zufallsvergleich",
-         QStringLiteral("&Zufallsvergleich"), &Form1::Zufallsvergleich);
+         QT_TRANSLATE_NOOP("Form1", "&Zufallsvergleich"), &Form1::Zufallsvergleich);
     menu.Zufallsvergleich->setCheckable(true);
 
-    menu.Suche = bar->addMenu(QStringLiteral("&Suche"));
+    menu.Suche = bar->addMenu(QString());
+    sayInGerman(menu.Suche, QT_TRANSLATE_NOOP("Form1", "&Suche"));
     menu.Suche->setObjectName(QStringLiteral("Suche"));
-    item(menu.Suche, menu.Must_eingabe, "Must_eingabe", QStringLiteral("&Eingabe Muster"),
-         &Form1::Must_eingabe);
+    item(menu.Suche, menu.Must_eingabe, "Must_eingabe",
+         QT_TRANSLATE_NOOP("Form1", "&Eingabe Muster"), &Form1::Must_eingabe);
 
-    menu.Hilfe = bar->addMenu(QStringLiteral("&Hilfe"));
+    menu.Hilfe = bar->addMenu(QString());
+    sayInGerman(menu.Hilfe, QT_TRANSLATE_NOOP("Form1", "&Hilfe"));
     menu.Hilfe->setObjectName(QStringLiteral("Hilfe"));
-    item(menu.Hilfe, menu.Über, "Über", QStringLiteral("&Über Strukton"), &Form1::Über);
-    item(menu.Hilfe, menu.Ansichten, "Ansichten", QStringLiteral("&Ansichten erklärt"),
+    item(menu.Hilfe, menu.Über, "Über", QT_TRANSLATE_NOOP("Form1", "&Über Strukton"), &Form1::Über);
+    item(menu.Hilfe, menu.Ansichten, "Ansichten", QT_TRANSLATE_NOOP("Form1", "&Ansichten erklärt"),
          &Form1::Ansichten);
     menu.Ansichten->setShortcut(QKeySequence(Qt::Key_F1));
     menu.Ansichten->setShortcutContext(Qt::WindowShortcut);
+    // The same words in either language, so that a reader of neither finds the way back.
+    menu.Sprache = menu.Hilfe->addMenu(QStringLiteral("&Sprache / Language"));
+    menu.Sprache->setObjectName(QStringLiteral("Sprache"));
+    auto* languages = new QActionGroup(menu.Sprache);
+    for (auto [slot, name, caption, language] :
+         {std::tuple{&menu.Deutsch, "Deutsch", "&Deutsch", Language::deutsch},
+          std::tuple{&menu.English, "English", "&English", Language::english}}) {
+        *slot = menu.Sprache->addAction(QString::fromLatin1(caption));
+        (*slot)->setObjectName(QString::fromLatin1(name));
+        (*slot)->setCheckable(true);
+        (*slot)->setActionGroup(languages);
+        connect(*slot, &QAction::triggered, this, [this, language] { Sprache(language); });
+    }
 
     // The views' items, from the view table, each before the item its row names.
     for (const ViewRow& row : viewTable()) {
         QMenu* parent = row.menu == ViewRow::Menu::analyse ? menu.Anlalyse : menu.Suche;
-        QAction* view = new QAction(QString::fromUtf8(row.caption), parent);
+        QAction* view =
+            new QAction(QString::fromStdString(say::tx("Ansicht", row.caption)), parent);
         view->setObjectName(QString::fromUtf8(row.action));
         connect(view, &QAction::triggered, this, row.command);
         QAction* next =
@@ -453,4 +480,68 @@ void Form1::buildMenus() {
         parent->insertAction(next, view);
         if (row.item) menu.*row.item = view;
     }
+}
+
+// ---- the texts in the language spoken ----
+
+namespace {
+
+// Where a control keeps its German text and the German name screen readers give it.
+constexpr const char* germanText = "deutsch";
+constexpr const char* germanName = "deutscherName";
+
+void sayAgain(QObject* control) {
+    const QByteArray german = control->property(germanText).toByteArray();
+    const QString text = Form1::tr(german.constData());
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+    else if (auto* m = qobject_cast<QMenu*>(control))
+        m->setTitle(text);
+    else if (auto* action = qobject_cast<QAction*>(control))
+        action->setText(text);
+}
+
+void nameAgain(QWidget* control) {
+    const QByteArray german = control->property(germanName).toByteArray();
+    control->setAccessibleName(Form1::tr(german.constData()));
+}
+
+} // namespace
+
+void Form1::sayInGerman(QObject* control, const char* german) {
+    control->setProperty(germanText, QByteArray(german));
+    sayAgain(control);
+}
+
+void Form1::nameInGerman(QWidget* control, const char* german) {
+    control->setProperty(germanName, QByteArray(german));
+    nameAgain(control);
+}
+
+QString Form1::germanCaption(const QLabel* label) {
+    const QVariant german = label->property(germanText);
+    return german.isValid() ? QString::fromUtf8(german.toByteArray()) : label->text();
+}
+
+void Form1::retranslate() {
+    for (QObject* control : findChildren<QObject*>()) {
+        if (control->property(germanText).isValid()) sayAgain(control);
+        if (auto* w = qobject_cast<QWidget*>(control); w && w->property(germanName).isValid())
+            nameAgain(w);
+    }
+    // Screen readers name a box and its scroll bar after the caption beside them.
+    nameAfter(Label1->text(), Text1, HScroll1);
+    nameAfter(Label2->text(), Text2, HScroll2);
+    nameAfter(Label3->text(), Text3, HScroll3);
+    nameAfter(Label4->text(), Text4, HScroll4);
+    nameAfter(Label8->text(), Text8, HScroll6);
+    for (const ViewRow& row : viewTable())
+        if (auto* view = findChild<QAction*>(QString::fromUtf8(row.action)))
+            view->setText(QString::fromStdString(say::tx("Ansicht", row.caption)));
+    menu.Deutsch->setChecked(currentLanguage() == Language::deutsch);
+    menu.English->setChecked(currentLanguage() == Language::english);
+    // The title and the status line.
+    showImportSource();
 }

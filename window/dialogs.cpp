@@ -5,6 +5,7 @@
 #include "views/picture.h"
 #include "window/fileio.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -18,10 +19,18 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-QString inputNoticeTitle() {
-    return QStringLiteral("Eingabe-Hinweis");
-}
 #include <functional>
+
+namespace {
+// The dialogs' texts are looked up under their own name.
+struct Dialoge {
+    Q_DECLARE_TR_FUNCTIONS(Dialoge)
+};
+} // namespace
+
+QString inputNoticeTitle() {
+    return Dialoge::tr("Eingabe-Hinweis");
+}
 
 QString QtCommonDialog::qtFilter() const {
     // "Dateien (*.stk)|*.stk" becomes Qt's "Dateien (*.stk)"; a pair whose description
@@ -94,8 +103,8 @@ std::function<void()> followEntry(QLineEdit* box, QLabel* reason, QPushButton* o
 // "Übernehmen" and "Abbrechen", which accept and reject the dialog.
 QDialogButtonBox* takeOrCancel(QDialog& dialog) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Übernehmen"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Abbrechen"));
+    buttons->button(QDialogButtonBox::Ok)->setText(Dialoge::tr("&Übernehmen"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Dialoge::tr("&Abbrechen"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     return buttons;
@@ -147,9 +156,9 @@ bool QtMsgBox::askYesNo(const QString& text, const QString& title) {
     // The text names files, and a name may look like markup.
     box.setTextFormat(Qt::PlainText);
     QAbstractButton* yes = box.button(QMessageBox::Yes);
-    yes->setText(QStringLiteral("&Ja"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
-    // Y answers Yes as well, for hands used to English dialogs.
+    yes->setText(Dialoge::tr("&Ja"));
+    box.button(QMessageBox::No)->setText(Dialoge::tr("&Nein"));
+    // Y answers Yes as well, for hands used to English dialogs (in English it is the access key).
     auto* y = new QShortcut(QKeySequence(Qt::Key_Y), &box);
     QObject::connect(y, &QShortcut::activated, yes, &QAbstractButton::click);
     const bool answer = box.exec() == QMessageBox::Yes;
@@ -168,12 +177,12 @@ std::optional<long long> QtStartQuestion::askStart(const QString& fileName, long
                                                    bool atLeast, long long last) {
     QDialog dialog(owner_);
     dialog.setObjectName(QStringLiteral("startQuestion"));
-    dialog.setWindowTitle(QStringLiteral("Importieren"));
-    auto* text = new QLabel(QStringLiteral("Die Datei %1 enthält%2%3 Symbole (Nullen und Einsen).\n"
-                                           "Die Folge übernimmt 4001 davon. Ab welchem Symbol?\n"
-                                           "Möglich sind 0 bis%4.")
+    dialog.setWindowTitle(Dialoge::tr("Importieren"));
+    auto* text = new QLabel(Dialoge::tr("Die Datei %1 enthält%2%3 Symbole (Nullen und Einsen).\n"
+                                        "Die Folge übernimmt 4001 davon. Ab welchem Symbol?\n"
+                                        "Möglich sind 0 bis%4.")
                                 .arg(shownFileName(fileName),
-                                     atLeast ? QStringLiteral(" mindestens") : QString(),
+                                     atLeast ? Dialoge::tr(" mindestens") : QString(),
                                      QString::fromStdString(numText(static_cast<double>(total))),
                                      QString::fromStdString(numText(static_cast<double>(last)))),
                             &dialog);
@@ -189,7 +198,7 @@ std::optional<long long> QtStartQuestion::askStart(const QString& fileName, long
     // Only a start from which 4001 symbols can be taken is accepted, decimal or 0x hex.
     auto check = [box, last] {
         return checkPosition(box->text(), [last](long long v) {
-            return v > last ? QStringLiteral("Möglich sind 0 bis%1.")
+            return v > last ? Dialoge::tr("Möglich sind 0 bis%1.")
                                   .arg(QString::fromStdString(numText(static_cast<double>(last))))
                             : QString();
         });
@@ -197,7 +206,7 @@ std::optional<long long> QtStartQuestion::askStart(const QString& fileName, long
     followEntry(box, reason, ok, check);
 
     auto* form = new QFormLayout;
-    auto* caption = new QLabel(QStringLiteral("&Start ="), &dialog);
+    auto* caption = new QLabel(Dialoge::tr("&Start ="), &dialog);
     caption->setBuddy(box);
     form->addRow(caption, box);
     if (!answered(dialog, text, form, reason, buttons, owner_)) return std::nullopt;
@@ -207,19 +216,19 @@ std::optional<long long> QtStartQuestion::askStart(const QString& fileName, long
 std::optional<long long> QtPositionQuestion::askPosition(const PositionAsk& ask) {
     QDialog dialog(owner_);
     dialog.setObjectName(QStringLiteral("positionQuestion"));
-    dialog.setWindowTitle(QStringLiteral("Gehe zu"));
+    dialog.setWindowTitle(Dialoge::tr("Gehe zu"));
     const QString size =
-        ask.bytes > 0 ? QStringLiteral(" (%1 Byte)").arg(grouped(ask.bytes)) : QString();
+        ask.bytes > 0 ? Dialoge::tr(" (%1 Byte)").arg(grouped(ask.bytes)) : QString();
     // A file of more than 2^60 bytes holds more symbols than the program can number.
     const bool beyondCount = ask.bytes > ask.symbols / 8;
     auto* text = new QLabel(
-        (beyondCount ? QStringLiteral("Die Datei %1 hält mehr Zeichen, als das Programm zählen "
-                                      "kann%3; erreichbar sind die ersten %2.\n"
-                                      "Ab welcher Stelle nimmt die Folge ihre 4001 Zeichen?\n"
-                                      "Ab %4 sind es die letzten 4001 davon.")
-                     : QStringLiteral("Die Datei %1 hält %2 Zeichen%3.\n"
-                                      "Ab welcher Stelle nimmt die Folge ihre 4001 Zeichen?\n"
-                                      "Ab %4 sind es die letzten 4001 der Datei."))
+        (beyondCount ? Dialoge::tr("Die Datei %1 hält mehr Zeichen, als das Programm zählen "
+                                   "kann%3; erreichbar sind die ersten %2.\n"
+                                   "Ab welcher Stelle nimmt die Folge ihre 4001 Zeichen?\n"
+                                   "Ab %4 sind es die letzten 4001 davon.")
+                     : Dialoge::tr("Die Datei %1 hält %2 Zeichen%3.\n"
+                                   "Ab welcher Stelle nimmt die Folge ihre 4001 Zeichen?\n"
+                                   "Ab %4 sind es die letzten 4001 der Datei."))
             .arg(QDir::toNativeSeparators(ask.fileName), grouped(ask.symbols), size,
                  grouped(ask.last)),
         &dialog);
@@ -227,12 +236,12 @@ std::optional<long long> QtPositionQuestion::askPosition(const PositionAsk& ask)
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* box = new QLineEdit(QString::number(ask.current), &dialog);
     box->setObjectName(QStringLiteral("position"));
-    box->setToolTip(QStringLiteral("Dezimal oder hexadezimal mit 0x davor, etwa 0x4000"));
+    box->setToolTip(Dialoge::tr("Dezimal oder hexadezimal mit 0x davor, etwa 0x4000"));
     box->selectAll();
-    auto* inSymbols = new QRadioButton(QStringLiteral("&Zeichen"), &dialog);
+    auto* inSymbols = new QRadioButton(Dialoge::tr("&Zeichen"), &dialog);
     inSymbols->setObjectName(QStringLiteral("Zeichen"));
     inSymbols->setChecked(true);
-    auto* inBytes = new QRadioButton(QStringLiteral("&Byte"), &dialog);
+    auto* inBytes = new QRadioButton(Dialoge::tr("&Byte"), &dialog);
     inBytes->setObjectName(QStringLiteral("Byte"));
     // A 0/1 text has one symbol a digit, so a byte is no measure of it.
     inBytes->setEnabled(ask.bytes > 0);
@@ -245,17 +254,17 @@ std::optional<long long> QtPositionQuestion::askPosition(const PositionAsk& ask)
     // on (a file of more than 2^60 bytes) have no number and are refused as such.
     auto check = [box, inBytes, ask]() -> Checked {
         const bool bytes = inBytes->isChecked();
-        const QString unit = bytes ? QStringLiteral("Byte") : QStringLiteral("Zeichen");
+        const QString unit = bytes ? Dialoge::tr("Byte") : Dialoge::tr("Zeichen");
         const long long reachable = bytes ? ask.symbols / 8 : ask.symbols;
         const bool tooLarge = ask.bytes > ask.symbols / 8;
         Checked c = checkPosition(box->text(), [&](long long v) {
             const long long end = bytes ? ask.bytes : ask.symbols;
             if (v < end && v < reachable) return QString();
             if (tooLarge && (bytes ? v < end : true))
-                return QStringLiteral("So weit hinten kann das Programm keine Stelle ansprechen; "
-                                      "möglich sind 0 bis %1 %2.")
+                return Dialoge::tr("So weit hinten kann das Programm keine Stelle ansprechen; "
+                                   "möglich sind 0 bis %1 %2.")
                     .arg(grouped(reachable - 1), unit);
-            return QStringLiteral("Die Datei hält nur %1 %2; möglich sind 0 bis %3.")
+            return Dialoge::tr("Die Datei hält nur %1 %2; möglich sind 0 bis %3.")
                 .arg(grouped(end), unit, grouped(end - 1));
         });
         if (c.value && bytes) *c.value *= 8;
@@ -269,7 +278,7 @@ std::optional<long long> QtPositionQuestion::askPosition(const PositionAsk& ask)
     units->addWidget(inBytes);
     units->addStretch();
     auto* form = new QFormLayout;
-    auto* caption = new QLabel(QStringLiteral("&Stelle ="), &dialog);
+    auto* caption = new QLabel(Dialoge::tr("&Stelle ="), &dialog);
     caption->setBuddy(box);
     form->addRow(caption, box);
     form->addRow(QString(), units);
@@ -280,17 +289,17 @@ std::optional<long long> QtPositionQuestion::askPosition(const PositionAsk& ask)
 std::optional<long long> QtLinesQuestion::askLines(const LinesAsk& ask) {
     QDialog dialog(owner_);
     dialog.setObjectName(QStringLiteral("linesQuestion"));
-    dialog.setWindowTitle(QStringLiteral("Bild als PNG"));
+    dialog.setWindowTitle(Dialoge::tr("Bild als PNG"));
     QString told =
-        QStringLiteral("Das Bild der Datei %1 wird ab Zeile %2 gespeichert; bis zum "
-                       "Ende der Datei sind es %3 Zeilen.")
+        Dialoge::tr("Das Bild der Datei %1 wird ab Zeile %2 gespeichert; bis zum "
+                    "Ende der Datei sind es %3 Zeilen.")
             .arg(shownFileName(ask.fileName), grouped(ask.topLine + 1), grouped(ask.toEnd));
     if (ask.most < ask.toEnd)
         told +=
-            QStringLiteral("\nEin Bild hält höchstens %1 Bildpunkte, bei %2 Zellen zu %3 "
-                           "Bildpunkten also %4 Zeilen.")
+            Dialoge::tr("\nEin Bild hält höchstens %1 Bildpunkte, bei %2 Zellen zu %3 "
+                        "Bildpunkten also %4 Zeilen.")
                 .arg(grouped(mostPixels), grouped(ask.width), grouped(ask.zoom), grouped(ask.most));
-    told += QStringLiteral("\nWie viele Zeilen soll es haben?");
+    told += Dialoge::tr("\nWie viele Zeilen soll es haben?");
     auto* text = new QLabel(told, &dialog);
     text->setTextFormat(Qt::PlainText);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -304,13 +313,13 @@ std::optional<long long> QtLinesQuestion::askLines(const LinesAsk& ask) {
     auto check = [box, ask] {
         return checkPosition(box->text(), [&ask](long long v) {
             if (v >= 1 && v <= ask.most) return QString();
-            return QStringLiteral("Möglich sind 1 bis %1 Zeilen.").arg(grouped(ask.most));
+            return Dialoge::tr("Möglich sind 1 bis %1 Zeilen.").arg(grouped(ask.most));
         });
     };
     followEntry(box, reason, ok, check);
 
     auto* form = new QFormLayout;
-    auto* caption = new QLabel(QStringLiteral("&Zeilen ="), &dialog);
+    auto* caption = new QLabel(Dialoge::tr("&Zeilen ="), &dialog);
     caption->setBuddy(box);
     form->addRow(caption, box);
     if (!answered(dialog, text, form, reason, buttons, owner_)) return std::nullopt;

@@ -21,6 +21,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     linesQuestion = std::make_unique<QtLinesQuestion>(this);
     restoreSettings();
     acceptFileDrops();
+    retranslate();
     form_Load();
 }
 

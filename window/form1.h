@@ -11,9 +11,11 @@
 #include "views/words.h"
 #include "views/wordschance.h"
 // The commands place controls in twips and fill boxes through these two small units.
+#include "window/language.h"
 #include "window/textedge.h"
 #include "window/twips.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QString>
 
@@ -51,6 +53,9 @@ struct Overview;
 // program uses; the commands are plain member functions (no moc: some names are not ASCII).
 // This header is the window's index: each block of members names the file that implements it.
 class Form1 : public QMainWindow {
+    // The window's texts are German in the source and looked up under "Form1" (no moc here).
+    Q_DECLARE_TR_FUNCTIONS(Form1)
+
   public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
@@ -172,6 +177,10 @@ class Form1 : public QMainWindow {
         QAction* Bild_png = nullptr;
         QAction* Bild_kopieren = nullptr;
         QAction* Übersicht = nullptr;
+        // Hilfe › Sprache / Language: Deutsch and English, the one spoken checked.
+        QMenu* Sprache = nullptr;
+        QAction* Deutsch = nullptr;
+        QAction* English = nullptr;
     } menu;
 
     // ---- start-up, dispatch and the end (window/form1.cpp) ----
@@ -186,7 +195,11 @@ class Form1 : public QMainWindow {
     void patternPanel();
     void widthPanel();
     void bildPanel();
-    void setLabel2(const QString& caption); // and the names screen readers give its boxes
+    void setLabel2(const char* german); // and the names screen readers give its boxes
+    // A caption in the language spoken; the German one stays with the label, as the data file
+    // writes it and a switch of the language translates it anew.
+    void setCaption(QLabel* label, const char* german);
+    static QString germanCaption(const QLabel* label);
     void HScroll1_Change();
     void HScroll2_Change();
     void HScroll3_Change();
@@ -194,6 +207,13 @@ class Form1 : public QMainWindow {
     // What was typed into a value box and not yet applied goes through its scroll bar, as
     // Enter would do it (window/controls.cpp).
     void applyTypedValues();
+    // The window's texts are written in German where a control is built and kept with it, so
+    // that every one can be said again in the language spoken (window/controls.cpp): the text
+    // of a caption, a switch, a menu or an item, and the name a screen reader gives a control.
+    static void sayInGerman(QObject* control, const char* german);
+    static void nameInGerman(QWidget* control, const char* german);
+    // Every text the window shows, in the language spoken: at start and after a switch.
+    void retranslate();
 
     // ---- coordinate readout (window/readout.cpp) ----
     void Picture1_MouseMove(float X, float Y);
@@ -377,6 +397,12 @@ class Form1 : public QMainWindow {
     void rememberFolder(const QString& file);
 
     // ---- the help menu (window/commands/help.cpp) ----
+    // Hilfe › Sprache / Language: the window speaks `language` at once, the view on show is
+    // computed anew in it, and the choice is kept for the next start when `remember`.
+    void Sprache(Language language, bool remember = true);
+    // Qt's own texts (the file dialog, the buttons it gives): German only while German is spoken.
+    static void qtSpeaks(Language language);
+    void helpPageTexts();
     void Über();
     void Ansichten();
     void backToWindow(); // after a help window closes

@@ -194,7 +194,7 @@ void Form1::showReadout(const std::string& text) {
         const QString named = QStringLiteral(" · ");
         if (const qsizetype at = all.lastIndexOf(named); at > 0)
             lines = {all.left(at), all.mid(at + named.size())};
-        else if (const qsizetype nr = all.lastIndexOf(QStringLiteral(" Nr.")); nr > 0)
+        else if (const qsizetype nr = all.lastIndexOf(tr(" Nr.")); nr > 0)
             lines = {all.left(nr), all.mid(nr + 1)};
     }
     const int height = std::max(pixels(heightTwips(Picture3)),

@@ -15,10 +15,14 @@
 // value raises its change event right there, nested inside the panel, and the refresh it
 // starts already serves the view whose tag the calling command has set.
 
-void Form1::setLabel2(const QString& caption) {
-    Label2->setText(caption);
-    Text2->setAccessibleName(caption);
-    HScroll2->setAccessibleName(caption);
+void Form1::setLabel2(const char* german) {
+    setCaption(Label2, german);
+    Text2->setAccessibleName(Label2->text());
+    HScroll2->setAccessibleName(Label2->text());
+}
+
+void Form1::setCaption(QLabel* label, const char* german) {
+    sayInGerman(label, german);
 }
 
 void Form1::structurePanel() {
@@ -34,9 +38,9 @@ void Form1::structurePanel() {
     HScroll4->show();
     Label1->show();
     Label2->show();
-    setLabel2(QStringLiteral("Breite ="));
+    setLabel2(QT_TRANSLATE_NOOP("Form1", "Breite ="));
     Label3->show();
-    Label3->setText(QStringLiteral("Fensterbreite ="));
+    setCaption(Label3, QT_TRANSLATE_NOOP("Form1", "Fensterbreite ="));
     Label4->show();
     Label6->hide();
     Text1->show();
@@ -53,7 +57,7 @@ void Form1::structurePanel() {
 namespace {
 
 // The run and correlation panels differ only in the minimum of HScroll2 and its caption.
-void statisticsPanel(Form1& f, int minimum2, const QString& caption2) {
+void statisticsPanel(Form1& f, int minimum2, const char* caption2) {
     f.zeigstr->hide();
     f.HScroll1->show();
     setWidthTwips(f.HScroll1, 8600);
@@ -84,11 +88,11 @@ void statisticsPanel(Form1& f, int minimum2, const QString& caption2) {
 } // namespace
 
 void Form1::runPanel() {
-    statisticsPanel(*this, 2, QStringLiteral("Ende ="));
+    statisticsPanel(*this, 2, QT_TRANSLATE_NOOP("Form1", "Ende ="));
 }
 
 void Form1::correlationPanel() {
-    statisticsPanel(*this, 10, QStringLiteral("Weite ="));
+    statisticsPanel(*this, 10, QT_TRANSLATE_NOOP("Form1", "Weite ="));
 }
 
 // The width view has only "Start =": it scans every width itself.
@@ -129,7 +133,7 @@ void Form1::bildPanel() {
     HScroll2->setMinimum(2);
     Label1->show();
     Label2->show();
-    setLabel2(QStringLiteral("Breite ="));
+    setLabel2(QT_TRANSLATE_NOOP("Form1", "Breite ="));
     Text1->show();
     Text2->show();
     HScroll3->hide();

@@ -16,13 +16,16 @@ std::string whole(long long v) {
     return numText(static_cast<int>(v)) + " ";
 }
 
-// The readout of the grown window: each number after its name, as a German reader writes it.
+// The readout of the grown window: each number after its name (in the language spoken), with
+// the program's decimal comma in either.
 std::string named(const char* name, long long v) {
-    return std::string(name) + " " + germanNumber(static_cast<double>(v), 0);
+    return Form1::tr(name).toStdString() + " " + germanNumber(static_cast<double>(v), 0);
 }
 constexpr const char* dot = " · ";
 std::string sharePercent(double share) {
-    return germanNumber(share * 100, 1) + " % gleich";
+    return Form1::tr("%1 % gleich")
+        .arg(QString::fromStdString(germanNumber(share * 100, 1)))
+        .toStdString();
 }
 } // namespace
 
@@ -51,27 +54,32 @@ std::string Form1::autocorrelationReadout(float X, float Y) const {
     // is the one the chart was drawn with.
     const AutoGeometry g{breite + 1, static_cast<int>(halfWidth)};
     if (grown())
-        return named("Verschiebung", static_cast<long long>(g.lagAt(X))) + dot +
-               sharePercent(g.shareAt(Y));
+        return named(QT_TRANSLATE_NOOP("Form1", "Verschiebung"),
+                     static_cast<long long>(g.lagAt(X))) +
+               dot + sharePercent(g.shareAt(Y));
     return numText(g.lagAt(X)) + " " + " : " + numText(g.shareAt(Y)) + " ";
 }
 
 std::string Form1::histogramReadout(float X, float Y) const {
     const HistogramGeometry g = histogramGeometry(maxLength, topCount);
     if (grown())
-        return named(Anzeige == viewTag::changes ? "Abstand" : "Länge", g.lengthAt(X)) + dot +
-               named("Anzahl", g.countAt(Y));
+        return named(Anzeige == viewTag::changes ? QT_TRANSLATE_NOOP("Form1", "Abstand")
+                                                 : QT_TRANSLATE_NOOP("Form1", "Länge"),
+                     g.lengthAt(X)) +
+               dot + named(QT_TRANSLATE_NOOP("Form1", "Anzahl"), g.countAt(Y));
     return whole(g.lengthAt(X)) + " : " + whole(g.countAt(Y));
 }
 
 std::string Form1::temperatureReadout(float X, float) const {
-    if (grown()) return named("Rang", TemperatureGeometry::rankAt(X));
+    if (grown()) return named(QT_TRANSLATE_NOOP("Form1", "Rang"), TemperatureGeometry::rankAt(X));
     return whole(TemperatureGeometry::rankAt(X));
 }
 
 std::string Form1::patternReadout(float X, float Y) const {
     const PatternGeometry g = PatternGeometry::fromReadoutTop(topCount);
-    if (grown()) return named("Symbol", g.cellAt(X)) + dot + named("Punktzahl", g.scoreAt(Y));
+    if (grown())
+        return named(QT_TRANSLATE_NOOP("Form1", "Symbol"), g.cellAt(X)) + dot +
+               named(QT_TRANSLATE_NOOP("Form1", "Punktzahl"), g.scoreAt(Y));
     return whole(g.cellAt(X)) + " : " + whole(g.scoreAt(Y));
 }
 
@@ -81,7 +89,8 @@ std::string Form1::widthReadout(float X, float) const {
     const bool none =
         widthScan.scores.empty() || w > widthScan.lastWidth() || !widthScan.at(w).twoLines;
     if (grown())
-        return named("Breite", w) + (none ? "" : dot + sharePercent(widthScan.at(w).share));
+        return named(QT_TRANSLATE_NOOP("Form1", "Breite"), w) +
+               (none ? "" : dot + sharePercent(widthScan.at(w).share));
     if (none) return numText(w) + " ";
     return numText(w) + " " + " : " + numText(static_cast<float>(widthScan.at(w).share)) + " ";
 }
@@ -89,8 +98,12 @@ std::string Form1::widthReadout(float X, float) const {
 // Line and column counted from 1, the symbol as "Start =" counts it.
 std::string Form1::pictureReadout(const PictureCell& cell) const {
     if (grown())
-        return named("Zeile", cell.line + 1) + dot + named("Spalte", cell.column + 1) + dot +
-               named("Zeichen", cell.symbol);
-    auto n = [](long long v) { return numText(static_cast<double>(v)); };
-    return "Z" + n(cell.line + 1) + " S" + n(cell.column + 1) + " Nr." + n(cell.symbol);
+        return named(QT_TRANSLATE_NOOP("Form1", "Zeile"), cell.line + 1) + dot +
+               named(QT_TRANSLATE_NOOP("Form1", "Spalte"), cell.column + 1) + dot +
+               named(QT_TRANSLATE_NOOP("Form1", "Zeichen"), cell.symbol);
+    auto n = [](long long v) { return QString::fromStdString(numText(static_cast<double>(v))); };
+    // Line, column and the symbol's number, each a letter or two before its number.
+    return tr("Z%1 S%2 Nr.%3")
+        .arg(n(cell.line + 1), n(cell.column + 1), n(cell.symbol))
+        .toStdString();
 }

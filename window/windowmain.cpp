@@ -5,10 +5,7 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,11 +43,12 @@ int main(int argc, char* argv[]) {
     // The launcher and the AppStream metadata carry this id: the desktop matches the window by it.
     QGuiApplication::setDesktopFileName(QStringLiteral(STRUKTON_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(STRUKTON_APP_ID)));
-    // The program speaks German, and so do the file dialog and message boxes Qt lends it.
-    QTranslator qtGerman;
-    if (qtGerman.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtGerman);
+    // The program speaks German unless the reader chose otherwise: for this run on the command
+    // line, or for good in the window. The system's locale does not choose.
+    const Language language = startLanguage(line);
+    useLanguage(language);
+    // The file dialog and the message boxes Qt lends the program speak with it.
+    Form1::qtSpeaks(language);
     Form1 form;
     form.adjustSize();
     if (const QScreen* screen = form.screen()) {

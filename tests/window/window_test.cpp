@@ -203,7 +203,8 @@ void WindowTest::menusInOrder() {
     QCOMPARE(actionCaptions(f.menu.Suche),
              withLaterViews(f, {"&Musteranzeige", "&Eingabe Muster", "&Breite suchen"},
                             ViewRow::Menu::suche));
-    QCOMPARE(actionCaptions(f.menu.Hilfe), QStringList({"&Über Strukton", "&Ansichten erklärt"}));
+    QCOMPARE(actionCaptions(f.menu.Hilfe),
+             QStringList({"&Über Strukton", "&Ansichten erklärt", "&Sprache / Language"}));
     QCOMPARE(f.menu.Anlalyse->objectName(), QStringLiteral("Anlalyse"));
     for (const char* name : {"Aerocibo",
                              "Zufall",

@@ -16,7 +16,7 @@
 namespace {
 
 QString overwriteQuestion() {
-    return QStringLiteral("Die Datei ist schon vorhanden, soll sie überschrieben werden ?");
+    return Form1::tr("Die Datei ist schon vorhanden, soll sie überschrieben werden ?");
 }
 
 // How the save of `Daten` ended.
@@ -33,7 +33,7 @@ Saved saveData(Form1& f) {
     bool declined = false;
     for (;;) {
         f.CommonDialog2->CancelError = true;
-        f.CommonDialog2->Filter = QStringLiteral("Dateien (*.stk)|*.stk");
+        f.CommonDialog2->Filter = Form1::tr("Dateien (*.stk)|*.stk");
         f.CommonDialog2->FilterIndex = 1;
         if (!f.CommonDialog2->ShowSave()) return declined ? Saved::declined : Saved::cancelled;
         // A name typed without a suffix becomes a data file's, so that the picture of
@@ -64,18 +64,20 @@ Saved saveData(Form1& f) {
     const QLabel* captions[] = {f.Label1, f.Label2, f.Label3, f.Label4, f.Label5};
     const QLineEdit* boxes[] = {f.Text1, f.Text2, f.Text3, f.Text4, f.Text6};
     for (std::size_t k = 0; k < content.parameters.size(); ++k)
-        content.parameters[k] = {captions[k]->text().toStdString(), boxes[k]->text().toStdString()};
+        // The file's captions are German in either language, so that files stay exchangeable.
+        content.parameters[k] = {Form1::germanCaption(captions[k]).toStdString(),
+                                 boxes[k]->text().toStdString()};
     content.report = f.text5();
 
     const DataFileBytes file = dataFileBytes(content);
     // A save that writes nothing says so: the user must not close the program believing
     // the work is safe.
-    QString text = QStringLiteral("Die Datei %1 konnte nicht gespeichert werden.\n")
-                       .arg(shownFileName(f.fileName));
+    QString text =
+        Form1::tr("Die Datei %1 konnte nicht gespeichert werden.\n").arg(shownFileName(f.fileName));
     if (file.notANumber >= 0) {
         // The old file stays as it was; the user can put a number in the box and save again.
-        text += QStringLiteral("Der Wert bei \"%1\" ist keine Zahl.")
-                    .arg(captions[file.notANumber]->text());
+        text +=
+            Form1::tr("Der Wert bei \"%1\" ist keine Zahl.").arg(captions[file.notANumber]->text());
         f.msgBox->tell(text, fileNoticeTitle());
         return Saved::failed;
     }
@@ -97,8 +99,8 @@ void savePicture(Form1& f) {
     if (picture.isEmpty()) return;
     if (sameFile(picture, f.fileName)) {
         // A data file named "....bmp": the picture would replace it.
-        f.msgBox->tell(QStringLiteral("Das Bild %1 wurde nicht gespeichert, da es die "
-                                      "Datendatei gleichen Namens ersetzen würde.")
+        f.msgBox->tell(Form1::tr("Das Bild %1 wurde nicht gespeichert, da es die "
+                                 "Datendatei gleichen Namens ersetzen würde.")
                            .arg(shownFileName(picture)),
                        fileNoticeTitle());
         return;
@@ -106,8 +108,8 @@ void savePicture(Form1& f) {
     // An earlier picture is the user's work as well. The question names it: it comes right
     // after the data file's, which reads the same otherwise.
     if (isOrdinaryFile(picture) &&
-        !f.msgBox->askYesNo(QStringLiteral("Das Bild %1 ist schon vorhanden, soll es "
-                                           "überschrieben werden ?")
+        !f.msgBox->askYesNo(Form1::tr("Das Bild %1 ist schon vorhanden, soll es "
+                                      "überschrieben werden ?")
                                 .arg(shownFileName(picture)),
                             fileNoticeTitle()))
         return;
@@ -115,7 +117,7 @@ void savePicture(Form1& f) {
     // als PNG" does; every other view's is the chart's kept image.
     const QImage image = f.Anzeige == viewTag::picture ? f.shownPicture() : f.Picture1->image();
     if (const FileRefusal why = writePicture(picture, image); why != FileRefusal::none)
-        f.msgBox->tell(QStringLiteral("Das Bild %1 konnte nicht gespeichert werden.\n")
+        f.msgBox->tell(Form1::tr("Das Bild %1 konnte nicht gespeichert werden.\n")
                                .arg(shownFileName(picture)) +
                            refusalText(why),
                        fileNoticeTitle());
@@ -128,7 +130,7 @@ void Form1::Daten() {
 }
 
 void Form1::Laden() {
-    CommonDialog2->Filter = QStringLiteral("(*.stk)|*.stk");
+    CommonDialog2->Filter = QStringLiteral("(*.stk)|*.stk"); // the same in every language
     if (!CommonDialog2->ShowOpen()) return;
     fileName = CommonDialog2->FileName;
     rememberFolder(fileName);

@@ -24,7 +24,7 @@ void takeAsCopy(QDropEvent* event) {
 } // namespace
 
 void Form1::Importieren() {
-    CommonDialog2->Filter = QStringLiteral("Alle Dateien (*)|*");
+    CommonDialog2->Filter = tr("Alle Dateien (*)|*");
     CommonDialog2->FilterIndex = 1;
     if (!CommonDialog2->ShowOpen()) return;
     const QString name = CommonDialog2->FileName;

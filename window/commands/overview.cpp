@@ -2,6 +2,7 @@
 
 #include "core/colours.h"
 #include "core/linebreak.h"
+#include "core/say.h"
 #include "views/chance.h"
 #include "views/overview.h"
 #include "window/chartcanvas.h"
@@ -140,7 +141,7 @@ void Form1::overviewRefresh() {
         Picture1->installEventFilter(overviewWork->dragger);
         Fortschritt = new QProgressBar(statusBar());
         Fortschritt->setObjectName(QStringLiteral("Fortschritt"));
-        Fortschritt->setAccessibleName(QStringLiteral("Fortschritt der Übersicht"));
+        nameInGerman(Fortschritt, QT_TRANSLATE_NOOP("Form1", "Fortschritt der Übersicht"));
         Fortschritt->setMaximumWidth(160);
         statusBar()->addPermanentWidget(Fortschritt);
         Fortschritt->hide();
@@ -302,7 +303,7 @@ void Form1::showOverview() {
         // Up to the gap's top, in white on white, so that the name stands in the gap.
         const float top = overviewTrackBottom(t) - overviewTrackHeight - overviewTrackGap;
         Picture1->drawLine(0, top, 0, top, 0xFFFFFF);
-        Picture1->printText(overviewTrackNames[t], false);
+        Picture1->printText(say::tx("Übersicht", overviewTrackNames[t]), false);
     }
     // Each region with a width: a tick where it begins, and the width in the gap above it
     // where the region is wide enough for the number.
@@ -326,9 +327,11 @@ void Form1::showOverview() {
 
     std::string report;
     if (map.pass == 0 && map.fault == ReadFault::none)
-        report = w.cancelled ? "Abgebrochen." : "Die Übersicht wird berechnet; Escape bricht ab.";
+        report = (w.cancelled ? tr("Abgebrochen.")
+                              : tr("Die Übersicht wird berechnet; Escape bricht ab."))
+                     .toStdString();
     else
-        report = (w.cancelled ? std::string("Abgebrochen.\r\n") : std::string()) +
+        report = (w.cancelled ? tr("Abgebrochen.").toStdString() + "\r\n" : std::string()) +
                  overviewReport(map, zufallsvergleich, false);
     setText5(report);
     // While nothing is counted yet there is nothing to compare.

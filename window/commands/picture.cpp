@@ -126,7 +126,8 @@ class CopyFromAnywhere : public QObject {
 // the other panels only the raster's "Fensterbreite =" stands; none of them is shown by
 // another panel.
 void Form1::buildPicture(QWidget* client) {
-    Label7 = new QLabel(QStringLiteral("Zoom ="), client);
+    Label7 = new QLabel(client);
+    setCaption(Label7, QT_TRANSLATE_NOOP("Form1", "Zoom ="));
     Label7->setObjectName(QStringLiteral("Label7"));
     placeTwips(Label7, 360, 2400, 1215, 255);
     Label7->setAlignment(Qt::AlignCenter);
@@ -134,19 +135,21 @@ void Form1::buildPicture(QWidget* client) {
     Zoom1->setObjectName(QStringLiteral("Zoom1"));
     placeTwips(Zoom1, 1680, 2400, 855, 285);
     Zoom1->setRange(minZoom, maxZoom);
-    Zoom1->setAccessibleName(QStringLiteral("Zoom ="));
+    nameInGerman(Zoom1, QT_TRANSLATE_NOOP("Form1", "Zoom ="));
     Label7->setBuddy(Zoom1);
-    Check1 = new QCheckBox(QStringLiteral("&Umkehren"), client);
+    Check1 = new QCheckBox(client);
+    sayInGerman(Check1, QT_TRANSLATE_NOOP("Form1", "&Umkehren"));
     Check1->setObjectName(QStringLiteral("Check1"));
     placeTwips(Check1, 2760, 2400, 1335, 285);
-    Check2 = new QCheckBox(QStringLiteral("&Kopfüber"), client);
+    Check2 = new QCheckBox(client);
+    sayInGerman(Check2, QT_TRANSLATE_NOOP("Form1", "&Kopfüber"));
     Check2->setObjectName(QStringLiteral("Check2"));
     placeTwips(Check2, 4200, 2400, 1335, 285);
 
     Picture4 = new PictureBox(client);
     Picture4->setObjectName(QStringLiteral("Picture4"));
     placeTwips(Picture4, 360, 2880, 8655, 5895);
-    Picture4->setAccessibleName(QStringLiteral("Bild der Folge"));
+    nameInGerman(Picture4, QT_TRANSLATE_NOOP("Form1", "Bild der Folge"));
     Picture4->onPointerMove = [this](std::optional<PictureCell> c) { Picture4_MouseMove(c); };
     Picture4->onClick = [this](const PictureCell& c) { Picture4_Click(c); };
     Picture4->onScroll = [this](long long top) { Picture4_Scroll(top); };
@@ -371,24 +374,23 @@ void Form1::Bild_png() {
         image = shownPicture();
     }
     if (image.isNull()) {
-        msgBox->tell(QStringLiteral("Diese Ansicht hat kein Bild zum Speichern. Als PNG "
-                                    "gespeichert werden das Bild (Analyse › Bild) und die "
-                                    "Diagramme."),
+        msgBox->tell(tr("Diese Ansicht hat kein Bild zum Speichern. Als PNG "
+                        "gespeichert werden das Bild (Analyse › Bild) und die "
+                        "Diagramme."),
                      fileNoticeTitle());
         return;
     }
     QString name;
     for (;;) {
         CommonDialog2->CancelError = true;
-        CommonDialog2->Filter = QStringLiteral("PNG-Bilder (*.png)|*.png");
+        CommonDialog2->Filter = tr("PNG-Bilder (*.png)|*.png");
         CommonDialog2->FilterIndex = 1;
         if (!CommonDialog2->ShowSave()) return;
         name = pngName(CommonDialog2->FileName);
         rememberFolder(name); // as every file dialog does, also for the next start
         if (!isOrdinaryFile(name)) break;
-        if (msgBox->askYesNo(
-                QStringLiteral("Die Datei ist schon vorhanden, soll sie überschrieben werden ?"),
-                fileNoticeTitle()))
+        if (msgBox->askYesNo(tr("Die Datei ist schon vorhanden, soll sie überschrieben werden ?"),
+                             fileNoticeTitle()))
             break;
         // No: the dialog opens again.
     }
@@ -399,17 +401,16 @@ void Form1::Bild_png() {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!image.save(&buffer, "PNG"))
-            why = QStringLiteral("Das Bild ließ sich nicht als PNG "
-                                 "umwandeln.");
+            why = tr("Das Bild ließ sich nicht als PNG "
+                     "umwandeln.");
     }
     if (why.isEmpty())
         if (const FileRefusal refused = writeWhole(name, bytes); refused != FileRefusal::none)
             why = refusalText(refused);
     if (!why.isEmpty())
-        msgBox->tell(QStringLiteral("Die Datei %1 konnte nicht gespeichert werden.\n")
-                             .arg(shownFileName(name)) +
-                         why,
-                     fileNoticeTitle());
+        msgBox->tell(
+            tr("Die Datei %1 konnte nicht gespeichert werden.\n").arg(shownFileName(name)) + why,
+            fileNoticeTitle());
 }
 
 void Form1::copyPicture() {
@@ -420,9 +421,9 @@ void Form1::copyPicture() {
         const RowsOut rows = rowsOut(*Picture4);
         auto n = [](long long v) { return QString::fromStdString(groupedNumber(v)); };
         if (rows.most < rows.toEnd)
-            msgBox->tell(QStringLiteral("Kopiert sind %1 der %2 Zeilen bis zum Ende des Bildes: "
-                                        "mehr als %3 Bildpunkte hält ein Bild nicht. Mit "
-                                        "kleinerem Zoom passen mehr Zeilen hinein.")
+            msgBox->tell(tr("Kopiert sind %1 der %2 Zeilen bis zum Ende des Bildes: "
+                            "mehr als %3 Bildpunkte hält ein Bild nicht. Mit "
+                            "kleinerem Zoom passen mehr Zeilen hinein.")
                              .arg(n(rows.most), n(rows.toEnd), n(mostPixels)),
                          fileNoticeTitle());
     }
@@ -430,8 +431,8 @@ void Form1::copyPicture() {
 
 void Form1::Bild_kopieren() {
     if (!showsPicture()) {
-        msgBox->tell(QStringLiteral("Diese Ansicht hat kein Bild zum Kopieren. Kopiert werden das "
-                                    "Bild (Analyse › Bild) und die Diagramme."),
+        msgBox->tell(tr("Diese Ansicht hat kein Bild zum Kopieren. Kopiert werden das "
+                        "Bild (Analyse › Bild) und die Diagramme."),
                      fileNoticeTitle());
         return;
     }

@@ -11,7 +11,7 @@ void Form1::Zufall() {
     Auswahl = sourceTag::random;
     HScroll5->show();
     Label5->show();
-    Label5->setText(QStringLiteral("Schwelle in % ="));
+    setCaption(Label5, QT_TRANSLATE_NOOP("Form1", "Schwelle in % ="));
     Text6->show();
     HScroll5_Change();
     // The raster is already rebuilt; this only brings back its panel.

@@ -30,15 +30,15 @@ QString why(const QString& name, const CellsRead& got) {
     const QString file = shownFileName(name);
     QString text;
     if (got.fault == ReadFault::refused && got.refused == static_cast<int>(FileRefusal::missing))
-        text = QStringLiteral("Die Datei %1 gibt es nicht mehr.").arg(file);
+        text = Form1::tr("Die Datei %1 gibt es nicht mehr.").arg(file);
     else if (got.fault == ReadFault::refused)
-        text = QStringLiteral("Die Datei %1 kann nicht mehr gelesen werden.").arg(file);
+        text = Form1::tr("Die Datei %1 kann nicht mehr gelesen werden.").arg(file);
     else if (got.fault == ReadFault::shrunk)
-        text = QStringLiteral("Die Datei %1 ist kürzer geworden; sie hält jetzt %2 Byte.")
+        text = Form1::tr("Die Datei %1 ist kürzer geworden; sie hält jetzt %2 Byte.")
                    .arg(file, QString::fromStdString(groupedNumber(got.size)));
     else
-        text = QStringLiteral("Die Datei %1 hat sich seit dem Importieren verändert.").arg(file);
-    return text + QStringLiteral("\nDie Folge bleibt, wie sie war.");
+        text = Form1::tr("Die Datei %1 hat sich seit dem Importieren verändert.").arg(file);
+    return text + Form1::tr("\nDie Folge bleibt, wie sie war.");
 }
 
 } // namespace
@@ -98,7 +98,7 @@ void Form1::showImportSource() {
     Stelle->setText(shortName + rest);
     Stelle->setToolTip(shownFileName(name));
     // The file's own name, as a window list or a task bar shows it first.
-    setWindowTitle(QFileInfo(name).fileName() + QStringLiteral(" – Strukton"));
+    setWindowTitle(tr("%1 – Strukton").arg(QFileInfo(name).fileName()));
 }
 
 bool Form1::moveImport(long long position, BitOrder order) {

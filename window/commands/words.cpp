@@ -17,7 +17,8 @@
 // above the chart, where in the other panels only the raster's "Fensterbreite =" or the
 // picture's zoom stand; no other panel shows them.
 void Form1::buildWords(QWidget* client) {
-    Label8 = new QLabel(QStringLiteral("Wortlänge ="), client);
+    Label8 = new QLabel(client);
+    setCaption(Label8, QT_TRANSLATE_NOOP("Form1", "Wortlänge ="));
     Label8->setObjectName(QStringLiteral("Label8"));
     placeTwips(Label8, 360, 2400, 1215, 255);
     Label8->setAlignment(Qt::AlignCenter);
@@ -35,7 +36,8 @@ void Form1::buildWords(QWidget* client) {
     setBoxText(Text8, numText(wortlänge));
     for (QWidget* w : {static_cast<QWidget*>(Text8), static_cast<QWidget*>(HScroll6)})
         w->setAccessibleName(Label8->text());
-    Check3 = new QCheckBox(QStringLiteral("Ü&berlappend"), client);
+    Check3 = new QCheckBox(client);
+    sayInGerman(Check3, QT_TRANSLATE_NOOP("Form1", "Ü&berlappend"));
     Check3->setObjectName(QStringLiteral("Check3"));
     placeTwips(Check3, 4920, 2400, 1575, 285);
 
