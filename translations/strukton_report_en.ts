@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Jedes Symbol ist ein Kästchen: ein volles Kästchen ist eine 1, ein helles eine 0. Ab „Start =“ läuft die Folge zeilenweise von links nach rechts, jede Zeile hat „Breite =“ Symbole. Passt die Breite zu einer Periode der Folge, stehen gleiche Stücke genau untereinander, und es erscheinen senkrechte Streifen oder ein Bild; bei der Arecibo-Botschaft geschieht das bei 23. Ist die Breite etwas zu groß oder zu klein, laufen die Streifen schräg. „Fensterbreite =“ und „Fensterhöhe =“ ändern nur die Größe des Kastens, nicht die Zeilen.</source>
-        <translation>Each symbol is a box: a full box is a 1, a light one a 0. From “Start =” the sequence runs line by line from left to right, each line holding “Width =” symbols. When the width fits a period of the sequence, equal pieces stand exactly beneath each other, and vertical stripes or a picture appear; in the Arecibo message this happens at 23. If the width is a little too large or too small, the stripes run slanted. “Window width =” and “Window height =” change only the size of the box, not the lines.</translation>
+        <translation>Each symbol is a box: a full box is a 1, a light one a 0. From “Start =” the sequence runs line by line from left to right, each line holding “Width =” symbols. When the width fits a period of the sequence, equal pieces stand exactly beneath each other, and vertical stripes or a picture appear; in the Arecibo message this happens at 23. If the width is a little too large or too small, the stripes run slanted. “Box width =” and “Box height =” change only the size of the box, not the lines.</translation>
     </message>
     <message>
         <source>&amp;Lauflänge:Gewicht</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>Ein Fenster aus „Weite =“ + 1 Symbolen ab „Start =“ wird mit der verschobenen Folge verglichen; was hinten hinausgeschoben wird, kommt vorne wieder herein. Die graue Kurve zeigt für jede Verschiebung den Anteil gleicher Symbole: oben 1 (alle gleich), unten 0. In der Mitte liegt die Verschiebung 0, bei der alles übereinstimmt. Die hellroten senkrechten Linien markieren den höchsten Wert außerhalb der Mitte und den tiefsten Wert, die grünen waagrechten Linien zeigen, wie hoch diese beiden liegen. Spitzen in gleichen Abständen verraten eine Periode; bei der Arecibo-Botschaft liegen sie bei 23 und seinen Vielfachen. Der Bericht nennt die beiden Anteile und ihre Verschiebungen. Unter dem Zeiger stehen Verschiebung und Anteil.</source>
-        <translation>A window of “Span =” + 1 symbols from “Start =” is compared with the shifted sequence; what is pushed out at the back comes in again at the front. The grey curve shows for each shift the share of equal symbols: 1 at the top (all equal), 0 at the bottom. In the middle lies the shift 0, at which everything agrees. The light red vertical lines mark the highest value outside the middle and the lowest value; the green horizontal lines show how high these two lie. Peaks at equal distances reveal a period; in the Arecibo message they lie at 23 and its multiples. The report names the two shares and their shifts. Under the pointer stand shift and share.</translation>
+        <translation>A window of “Window =” + 1 symbols from “Start =” is compared with the shifted sequence; what is pushed out at the back comes in again at the front. The grey curve shows for each shift the share of equal symbols: 1 at the top (all equal), 0 at the bottom. In the middle lies the shift 0, at which everything agrees. The light red vertical lines mark the highest value outside the middle and the lowest value; the green horizontal lines show how high these two lie. Peaks at equal distances reveal a period; in the Arecibo message they lie at 23 and its multiples. The report names the two shares and their shifts. Under the pointer stand shift and share.</translation>
     </message>
     <message>
         <source>W&amp;orthäufigkeit</source>
@@ -440,7 +440,7 @@ Steuerzeichen steht in Anführungszeichen, so wie eine Shell ihn liest.
 Options:
   --report=VIEW     which view               strukton --report=lauf a.bin
   --start=N         “Start =”                strukton --report=lauf --start=100 a.bin
-  --end=N           “Width =”, “End =” or “Span =”
+  --end=N           “Width =”, “End =” or “Window =”
                                             strukton --report=auto --end=4000 a.bin
   --pattern=PATTERN the pattern as in “Enter pattern” (H, L, numbers)
                                             strukton --report=must --pattern=HL7LH a.bin

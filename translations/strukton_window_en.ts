@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
+    <name>Befehlszeile</name>
+    <message>
+        <source>strukton: Das Fenster kann keine Anzeige öffnen; ohne Anzeige druckt strukton --report=ANSICHT DATEI den Bericht einer Ansicht (mehr mit strukton --help).
+</source>
+        <translation>strukton: the window cannot open a display; without a display, strukton --report=VIEW FILE prints the report of a view (more with strukton --help).
+</translation>
+    </message>
+    <message>
+        <source>strukton: Das Fenster braucht eine Anzeige, doch weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt; ohne Anzeige druckt strukton --report=ANSICHT DATEI den Bericht einer Ansicht (mehr mit strukton --help).
+</source>
+        <translation>strukton: the window needs a display, but neither DISPLAY nor WAYLAND_DISPLAY is set; without a display, strukton --report=VIEW FILE prints the report of a view (more with strukton --help).
+</translation>
+    </message>
+</context>
+<context>
     <name>Dialoge</name>
     <message>
         <source>Eingabe-Hinweis</source>
@@ -188,7 +203,7 @@ Not opened:
     </message>
     <message>
         <source>Ist dieser Punkt angehakt, zeichnet jede Ansicht mit Diagramm in Blau ein, was eine zufällige Folge gleicher Länge mit demselben Anteil an Einsen zeigen würde: bei Lauflängen und Wechselabständen eine Marke über jedem Balken in der erwarteten Höhe, bei der Texttemperatur die Neigung der typischen Temperatur und ihre Streuung, bei der Autokorrelation und bei Breite suchen die erwartete Übereinstimmung mit einem Band von zwei Standardabweichungen, bei der Mustersuche Linien, so lang wie die erwartete Zahl der Stellen mit voller, voller umgekehrter und keiner Übereinstimmung. Der Bericht endet dann mit der Zeile „Zufallsvergleich: p = …“. p ist die Wahrscheinlichkeit, dass der Zufall allein eine mindestens so große Abweichung von der blauen Erwartung hervorbringt wie die Folge. Ein p um .5 oder nahe 1 spricht nicht gegen den Zufall. Unter .05 geschieht so etwas nur einer von zwanzig zufälligen Folgen, unter .01 einer von hundert; „p &lt; .0001“ heißt: Der Zufall allein bringt das so gut wie nie hervor, die Folge hat hier Struktur. Ein großes p beweist aber nicht, dass die Folge zufällig ist, und bei kurzen Abschnitten fallen nur große Abweichungen auf. Gibt es nichts zu vergleichen, etwa keinen abgeschlossenen Lauf oder nur ein festes Zeichen im Muster, sagt die letzte Zeile das in Worten.</source>
-        <translation>While this item is checked, every view with a chart draws in blue what a random sequence of the same length with the same share of ones would show: for run lengths and change distances a mark above every bar at the expected height, for the text temperature the slope of the typical temperature and its spread, for the autocorrelation and for finding the width the expected agreement with a band of two standard deviations, for the pattern search lines as long as the expected number of places with full, full inverted and no agreement. The report then ends with the line “Compare with chance: p = …”. p is the probability that chance alone brings about a deviation from the blue expectation at least as large as the sequence&apos;s. A p around .5 or near 1 speaks not against chance. Below .05 such a thing happens to only one random sequence in twenty, below .01 to one in a hundred; “p &lt; .0001” means that chance alone as good as never brings it about: the sequence has structure here. A large p proves not that the sequence is random, though, and in short stretches only large deviations stand out. Where there is nothing to compare, say no finished run or only one fixed character in the pattern, the last line says so in words.</translation>
+        <translation>While this item is checked, every view with a chart draws in blue what a random sequence of the same length with the same share of ones would show: for run lengths and change distances a mark above every bar at the expected height, for the text temperature the slope of the typical temperature and its spread, for the autocorrelation and for finding the width the expected agreement with a band of two standard deviations, for the pattern search lines as long as the expected number of places with full, full inverted and no agreement. The report then ends with the line “Comparison with chance: p = …”. p is the probability that chance alone brings about a deviation from the blue expectation at least as large as the sequence&apos;s. A p around .5 or near 1 speaks not against chance. Below .05 such a thing happens to only one random sequence in twenty, below .01 to one in a hundred; “p &lt; .0001” means that chance alone as good as never brings it about: the sequence has structure here. A large p proves not that the sequence is random, though, and in short stretches only large deviations stand out. Where there is nothing to compare, say no finished run or only one fixed character in the pattern, the last line says so in words.</translation>
     </message>
     <message>
         <source>Eigene Dateien (Datei › Importieren ...)</source>

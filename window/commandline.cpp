@@ -5,6 +5,7 @@
 #include "window/form1.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -123,12 +124,17 @@ Language startLanguage(const CommandLine& line) {
 }
 
 QByteArray noDisplayMessage(bool named) {
-    const QByteArray why = named ? "kann keine Anzeige öffnen"
-                                 : "braucht eine Anzeige, doch weder DISPLAY noch "
-                                   "WAYLAND_DISPLAY ist gesetzt";
-    return "strukton: Das Fenster " + why +
-           "; ohne Anzeige druckt strukton --report=ANSICHT DATEI den Bericht einer Ansicht "
-           "(mehr mit strukton --help).\n";
+    const QString text =
+        named ? QCoreApplication::translate(
+                    "Befehlszeile", "strukton: Das Fenster kann keine Anzeige öffnen; ohne Anzeige "
+                                    "druckt strukton --report=ANSICHT DATEI den Bericht einer "
+                                    "Ansicht (mehr mit strukton --help).\n")
+              : QCoreApplication::translate(
+                    "Befehlszeile",
+                    "strukton: Das Fenster braucht eine Anzeige, doch weder DISPLAY noch "
+                    "WAYLAND_DISPLAY ist gesetzt; ohne Anzeige druckt strukton --report=ANSICHT "
+                    "DATEI den Bericht einer Ansicht (mehr mit strukton --help).\n");
+    return text.toUtf8();
 }
 
 void openFromCommandLine(Form1& f, const QStringList& files) {

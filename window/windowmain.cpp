@@ -1,4 +1,5 @@
 #include "cli/quoting.h"
+#include "core/say.h"
 #include "window/commandline.h"
 #include "window/form1.h"
 #include "window/reportmode.h"
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 // The window's program. `strukton` starts it in its own place for everything but the report
 // mode; the report mode is answered here as well, so either program gives the same answers.
@@ -17,14 +19,28 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = reportModeMain(argc, argv)) return *status;
     // Sorted before Qt takes its options, so that a file named "-reverse" stays a file.
     CommandLine line(argc, argv);
+    // A note before the window's application exists speaks the language the command line
+    // chose: English needs an application of its own for its translations.
+    int coreArgc = 1;
+    std::unique_ptr<QCoreApplication> early;
+    auto speak = [&] {
+        if (line.language() != Language::english) return;
+        early = std::make_unique<QCoreApplication>(coreArgc, argv);
+        useLanguage(Language::english);
+    };
     if (!line.unknownOption().isEmpty()) {
+        speak();
         const std::string given = line.unknownOption().toStdString();
-        std::fputs(reportUsage("Unbekannte Option „" + quotedForTerminal(given) + "“.").c_str(),
+        std::fputs(reportUsage(say::fill(say::tx("Befehlszeile", "Unbekannte Option %1."),
+                                         {say::fill(say::tx("Befehlszeile", "„%1“"),
+                                                    {quotedForTerminal(given)})}))
+                       .c_str(),
                    stderr);
         return 2;
     }
     // Without a display Qt would end the program with a note of its own and a crash status.
     if (!line.displayNamed()) {
+        speak();
         std::fputs(noDisplayMessage(false).constData(), stderr);
         return 2;
     }

@@ -36,6 +36,7 @@ Run program(const QStringList& args) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     p.setProcessEnvironment(env);
     p.start(qEnvironmentVariable("STRUKTON_BIN"), args);
     p.waitForStarted();
@@ -220,6 +221,19 @@ class ReportEnglishTest : public QObject {
         const Run window = program({QStringLiteral("--lang=fr")});
         QCOMPARE(window.status, 2);
         QVERIFY(window.err.find("--lang") != std::string::npos);
+        // What the window's program says before it has a window: an option it does not know,
+        // and no display.
+        for (const QStringList& args :
+             {QStringList{QStringLiteral("--lang=en"), QStringLiteral("--bogus")},
+              QStringList{QStringLiteral("--lang=en")}}) {
+            const Run early = program(args);
+            QCOMPARE(early.status, 2);
+            QVERIFY2(early.err.find(args.size() == 2
+                                        ? "Unknown option “--bogus”."
+                                        : "the window needs a display") != std::string::npos,
+                     early.err.c_str());
+            QCOMPARE(germanBesideTags(early.err), QString());
+        }
 
         const Run view = program(
             {QStringLiteral("--lang=en"), QStringLiteral("--report=nope"), files["arecibo"]});
