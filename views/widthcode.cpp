@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -226,4 +227,70 @@ double alignment(const CodedStretch& s, int width) {
             saved -= dirichletBits(&lined[static_cast<std::size_t>(c * greys)], greys);
     }
     return saved;
+}
+
+namespace {
+
+// A header is looked for in this many cells at most, and the picture below it is read over at
+// least four times as many, so that its counts are learnt before the header's cells come.
+constexpr int longestHeader = 1 << 15;
+constexpr int readBack = 1 << 17;
+
+// The bits an adaptive count takes for the next cell `v` after n0 zeros and n1 ones.
+double nextBits(int n0, int n1, std::uint8_t v) {
+    return -std::log2(((v != 0 ? n1 : n0) + 0.5) / (n0 + n1 + 1.0));
+}
+
+} // namespace
+
+int linesBegin(const std::uint8_t* codes, int count, int width, bool toTheEnd) {
+    // The neighbourhood below: four cells after, three cells of each of the two lines below.
+    constexpr int after = 4, below = 2;
+    const int reachBelow = below * width + reach;
+    const int end = std::min(count - reachBelow, readBack);
+    const int last = std::min(longestHeader, end / 4);
+    if (width < 2 || last < 1) return 0;
+    // A picture that ends with the data ends with a whole line: its lines begin a whole number
+    // of lines before the end. Lines that fill the data from their first cell leave no room
+    // for a header.
+    const int phase = toTheEnd ? count % width : 0;
+    if (toTheEnd && phase == 0) return 0;
+    auto bit = [&](int k) -> std::uint8_t { return codes[k] == codeOne ? 1 : 0; };
+    // The picture's bits of the cells k .. end - 1, read backwards: each count learnt from
+    // the cells after k and one and two lines below.
+    std::vector<std::array<int, 2>> counts(1u << (after + below * span), {0, 0});
+    std::vector<double> picture(static_cast<std::size_t>(end) + 1, 0);
+    for (int k = end - 1; k >= 0; --k) {
+        unsigned ctx = 0;
+        for (int d = 1; d <= after; ++d) ctx = (ctx << 1) | bit(k + d);
+        for (int up = 1; up <= below; ++up)
+            for (int d = -reach; d <= reach; ++d) ctx = (ctx << 1) | bit(k + up * width + d);
+        const std::uint8_t v = bit(k);
+        auto& n = counts[ctx];
+        picture[static_cast<std::size_t>(k)] =
+            picture[static_cast<std::size_t>(k) + 1] + nextBits(n[0], n[1], v);
+        ++n[v];
+    }
+    // The cells before h as a header: data of their own, under one count that learns from
+    // them alone. Where the data end with the picture, h is one of the places a whole number
+    // of lines before the end; otherwise any place, and a header is named only where it saves
+    // more bits than naming one place among all costs.
+    double header = 0;
+    std::array<int, 2> n{0, 0};
+    int best = 0;
+    double shortest = toTheEnd ? std::numeric_limits<double>::infinity() : picture[0];
+    int places = 0;
+    for (int h = 1; h <= last; ++h) {
+        const std::uint8_t v = bit(h - 1);
+        header += nextBits(n[0], n[1], v);
+        ++n[v];
+        if (toTheEnd && h % width != phase) continue;
+        ++places;
+        if (const double bits = header + picture[static_cast<std::size_t>(h)]; bits < shortest) {
+            shortest = bits;
+            best = h;
+        }
+    }
+    if (toTheEnd) return best;
+    return picture[0] - shortest > std::log2(places + 1.0) ? best : 0;
 }

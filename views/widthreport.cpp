@@ -126,6 +126,10 @@ std::string widthReport(const WidthScan& scan) {
         line("Auch" + numText(o.width) + " fällt auf" +
              (o.multiples.empty() ? "" : ", mit" + widthList(o.multiples)) + ".");
     }
+    if (const long long at = pictureStart(scan); at >= 0)
+        line("Die Zeilen des Bildes beginnen bei Zeichen" +
+             numText(static_cast<double>(scan.start + scan.lineStart)) +
+             " der Datei, für Bild „Start =“" + numText(static_cast<double>(at)) + ".");
     scanned();
     if (first.width > widestWidth)
         line("Das Raster zeigt höchstens" + numText(widestWidth) + " Zeichen je Zeile.");

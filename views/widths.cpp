@@ -744,6 +744,10 @@ WidthScan scanWidths(const std::vector<std::uint8_t>& codes, long long start, Wi
         Suggester(s, scan, codes.data()).run();
         if (!scan.suggestions.empty()) {
             scan.verdict = WidthVerdict::found;
+            // A file's picture: fewer symbols than the scan takes are the rest of the file.
+            if (origin == WidthOrigin::file)
+                scan.lineStart = linesBegin(codes.data(), n, scan.suggestions.front().width,
+                                            codes.size() < static_cast<std::size_t>(mostScanned));
         } else if (scan.group != 0) {
             scan.verdict = WidthVerdict::bitGroups;
         } else if (const WidthScore* far = farFromChance(scan)) {
@@ -760,4 +764,11 @@ WidthScan scanWidths(const Cells& cells, int start) {
     start = std::clamp(start, 0, lastCell);
     return scanWidths(std::vector<std::uint8_t>(cells.begin() + start, cells.end()), start,
                       WidthOrigin::cells);
+}
+
+long long pictureStart(const WidthScan& scan) {
+    if (scan.verdict != WidthVerdict::found || scan.lineStart <= 0) return -1;
+    const long long first = scan.start + scan.lineStart;
+    if (first <= lastCell) return first;
+    return first % scan.suggestions.front().width;
 }
