@@ -68,7 +68,10 @@ using Counts = std::vector<std::array<int, 2>>;
 // The bits under the part of the neighbourhood that `keep` selects (a mask over the context
 // bits): the counts of the contexts that agree on those bits are merged.
 double maskedBits(const Counts& full, unsigned keep) {
-    Counts merged(contexts, {0, 0});
+    // One table for every call of a thread: the scan codes dozens of widths, each under six
+    // neighbourhoods.
+    thread_local Counts merged(contexts);
+    std::fill(merged.begin(), merged.end(), std::array<int, 2>{0, 0});
     for (unsigned c = 0; c < contexts; ++c) {
         merged[c & keep][0] += full[c][0];
         merged[c & keep][1] += full[c][1];
@@ -236,9 +239,18 @@ namespace {
 constexpr int longestHeader = 1 << 15;
 constexpr int readBack = 1 << 17;
 
-// The bits an adaptive count takes for the next cell `v` after n0 zeros and n1 ones.
+// The bits an adaptive count takes for the next cell `v` after n0 zeros and n1 ones (at most
+// readBack cells in all): log2(n0 + n1 + 1) - log2(n_v + 1/2), from tables.
 double nextBits(int n0, int n1, std::uint8_t v) {
-    return -std::log2(((v != 0 ? n1 : n0) + 0.5) / (n0 + n1 + 1.0));
+    static const auto table = [](double offset) {
+        std::vector<double> t(readBack + 2);
+        for (std::size_t k = 0; k < t.size(); ++k)
+            t[k] = std::log2(static_cast<double>(k) + offset);
+        return t;
+    };
+    static const std::vector<double> whole = table(1), half = table(0.5);
+    return whole[static_cast<std::size_t>(n0 + n1)] -
+           half[static_cast<std::size_t>(v != 0 ? n1 : n0)];
 }
 
 } // namespace

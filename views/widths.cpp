@@ -583,31 +583,34 @@ int Suggester::byCodeLength(int first) const {
     const int count = std::min(n, codedCells);
     const CodedStretch stretch = codedStretch(codes_, (n - count) / 2, count, lookBack(widest));
     const double margin = std::log2(namedByChance * static_cast<double>(widths.size()));
-    auto saved = [](const CodedStretch& on, int w) {
-        const LineCode c = lineCode(on, w);
-        return c.lineSaving() + c.columnSaving();
+    auto saved = [](const LineCode& c) { return c.lineSaving() + c.columnSaving(); };
+    // The whole stretch's code of each width, computed once.
+    std::vector<std::pair<int, LineCode>> coded;
+    auto onStretch = [&](int w) {
+        for (const auto& [width, c] : coded)
+            if (width == w) return c;
+        coded.emplace_back(w, lineCode(stretch, w));
+        return coded.back().second;
     };
     // A first look on a part of the stretch leaves a few finalists for the whole of it.
     const int glance = std::min(count, glancedCells);
     const CodedStretch part = codedStretch(codes_, (n - glance) / 2, glance, lookBack(widest));
     std::vector<std::pair<double, int>> looks;
     for (std::size_t k = 1; k < widths.size(); ++k)
-        looks.emplace_back(saved(part, widths[k]), widths[k]);
+        looks.emplace_back(saved(lineCode(part, widths[k])), widths[k]);
     const auto kept = std::min<std::ptrdiff_t>(finalists, std::ssize(looks));
     std::partial_sort(looks.begin(), looks.begin() + kept, looks.end(), std::greater<>());
     int best = first;
-    double most = saved(stretch, first) + margin;
+    double most = saved(onStretch(first)) + margin;
     for (auto k = looks.begin(); k != looks.begin() + kept; ++k)
-        if (const double s = saved(stretch, k->second); s > most) {
+        if (const double s = saved(onStretch(k->second)); s > most) {
             most = s;
             best = k->second;
         }
     // Among the width found and those one and two off, the one whose picture stays put best
     // over many lines: its columns, and its grey four to sixteen lines up.
     const int found = best;
-    auto steady = [&](int w) {
-        return lineCode(stretch, w).columnSaving() + alignment(stretch, w);
-    };
+    auto steady = [&](int w) { return onStretch(w).columnSaving() + alignment(stretch, w); };
     double steadiest = steady(found) + std::log2(4 * namedByChance);
     for (int w = found - 2; w <= found + 2; ++w) {
         if (w == found || w < narrowestWidth || w > last_) continue;
