@@ -39,8 +39,7 @@ Document opened(const std::string& bytes) {
     FileReader read = [&bytes](long long offset, std::size_t length) {
         FileBytes out;
         out.size = static_cast<long long>(bytes.size());
-        if (offset < out.size)
-            out.bytes = bytes.substr(static_cast<std::size_t>(offset), length);
+        if (offset < out.size) out.bytes = bytes.substr(static_cast<std::size_t>(offset), length);
         return out;
     };
     const FileSource source = fileSource("bild.pbm", lookAtFile(read), BitOrder::highestFirst, 0);

@@ -6,7 +6,8 @@
 // How many bits it takes to write down a stretch of the sequence read as lines of a width.
 // Each cell is coded by an adaptive count of what followed the same neighbourhood before: the
 // cells just before it in its line and the cells one, two and four lines up, a column either
-// side, as coders of 1-bit pictures do. At the true line length every vertical, slant and
+// side, as coders of 1-bit pictures do, and what the cell's column held so far (margins,
+// padding, shading), in the same code. At the true line length every vertical, slant and
 // dither phase lies in that neighbourhood; a multiple sees only lines further up, which
 // predict less. Every width codes the same cells, so the code lengths compare directly; what a
 // width saves against the line alone is evidence in bits, and under chance a saving of d bits

@@ -537,53 +537,43 @@ int Suggester::ownLines(int first) const {
 
 // The agreement count and the columns pick a width; whether it or one of the widths it is
 // most easily taken for explains the data best, the code length of a sample of the data read
-// as lines of each of them decides (views/widthcode.h): the bits the neighbourhood of a few
-// lines and the columns save together, then, among the width found and those one and two
-// off, what stays put over many lines. A width takes over from the one picked only where it
-// saves more bits than chance gives one width in `namedByChance` among those tried.
+// as lines of each of them decides (views/widthcode.h): the shortest code of the cells by a
+// neighbourhood of a few lines and the cell's column, then, among the width found and those
+// one and two off, what stays put over many lines. A width takes over from the one picked
+// only where it saves more bits than chance gives one width in `namedByChance` among those
+// tried.
 constexpr double namedByChance = 1000;
 // The cells coded: a stretch from the middle of the data.
 constexpr int codedCells = 1 << 17;
 // Shorter data leave the count's pick as it is: there the differences between widths are
 // mostly what the neighbourhood's counts still had to learn.
 constexpr int codedFrom = 1 << 15;
-// How many widths of the count are coded besides its pick, by each of its two measures.
-constexpr int countedCandidates = 4;
 // The first look codes this many cells, and leaves this many widths for the whole stretch.
 constexpr int glancedCells = 1 << 15;
 constexpr int finalists = 3;
 
 int Suggester::byCodeLength(int first) const {
     if (first < narrowestWidth || scan_.cellCount < codedFrom) return first;
-    // The widths that agree most above chance and that rise most above their neighbours, as
-    // the count sees them, each with the widths it is most easily taken for: one and two off (a
-    // slant or a shear), the half, third and quarter (a divisor gathers its multiples), the
-    // double and quadruple (a dither repeats its rows).
-    std::vector<int> chosen{first};
-    {
-        std::vector<int> all;
-        for (int w = narrowestWidth; w <= last_; ++w) all.push_back(w);
-        const auto top = std::min<std::ptrdiff_t>(countedCandidates, std::ssize(all));
-        auto z = [&](int w) { return s_.z[static_cast<std::size_t>(w)]; };
-        std::partial_sort(all.begin(), all.begin() + top, all.end(),
-                          [&](int a, int b) { return z(a) > z(b); });
-        chosen.insert(chosen.end(), all.begin(), all.begin() + top);
-        std::partial_sort(all.begin(), all.begin() + top, all.end(),
-                          [&](int a, int b) { return evidence(a) > evidence(b); });
-        chosen.insert(chosen.end(), all.begin(), all.begin() + top);
-    }
+    // The count's pick with the widths it is most easily taken for: one and two off (a slant
+    // or a shear), the double and quadruple (a dither repeats its rows), and the half, third
+    // and so on to an eighth, each with those one and two off (a divisor gathers its
+    // multiples; a slant lines up again a few lines on, a line or two off, so that the count
+    // picks nearly a multiple of the line length).
     std::vector<int> widths;
-    for (int c : chosen)
-        for (int w : {c, c - 2, c - 1, c + 1, c + 2, c / 2, c / 3, c / 4, 2 * c, 4 * c})
-            if (w >= narrowestWidth && w <= last_ &&
-                std::find(widths.begin(), widths.end(), w) == widths.end())
-                widths.push_back(w);
+    auto add = [&](int w) {
+        if (w >= narrowestWidth && w <= last_ &&
+            std::find(widths.begin(), widths.end(), w) == widths.end())
+            widths.push_back(w);
+    };
+    for (int w : {first, first - 2, first - 1, first + 1, first + 2, 2 * first, 4 * first}) add(w);
+    for (int d = 2; d <= 8; ++d)
+        for (int e = -2; e <= 2; ++e) add((first + d / 2) / d + e);
     const int widest = *std::max_element(widths.begin(), widths.end()) + 2;
     const int n = scan_.cellCount;
     const int count = std::min(n, codedCells);
     const CodedStretch stretch = codedStretch(codes_, (n - count) / 2, count, lookBack(widest));
     const double margin = std::log2(namedByChance * static_cast<double>(widths.size()));
-    auto saved = [](const LineCode& c) { return c.lineSaving() + c.columnSaving(); };
+    auto saved = [](const LineCode& c) { return c.lineSaving(); };
     // The whole stretch's code of each width, computed once.
     std::vector<std::pair<int, LineCode>> coded;
     auto onStretch = [&](int w) {
