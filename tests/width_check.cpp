@@ -45,7 +45,7 @@ struct Named {
 };
 
 Named named(const std::vector<std::uint8_t>& codes) {
-    const WidthScan s = scanWidths(codes, 0, WidthOrigin::file);
+    const WidthScan s = scanWidths(codes, 0, WidthOrigin::file, true);
     return {s.suggestions.empty() ? 0 : s.suggestions.front().width, pictureStart(s)};
 }
 

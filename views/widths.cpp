@@ -697,7 +697,8 @@ const WidthScore* farFromChance(const WidthScan& scan) {
 
 } // namespace
 
-WidthScan scanWidths(const std::vector<std::uint8_t>& codes, long long start, WidthOrigin origin) {
+WidthScan scanWidths(const std::vector<std::uint8_t>& codes, long long start, WidthOrigin origin,
+                     bool lineStart) {
     WidthScan scan;
     scan.origin = origin;
     scan.start = start;
@@ -738,7 +739,7 @@ WidthScan scanWidths(const std::vector<std::uint8_t>& codes, long long start, Wi
         if (!scan.suggestions.empty()) {
             scan.verdict = WidthVerdict::found;
             // A file's picture: fewer symbols than the scan takes are the rest of the file.
-            if (origin == WidthOrigin::file)
+            if (lineStart && origin == WidthOrigin::file)
                 scan.lineStart = linesBegin(codes.data(), n, scan.suggestions.front().width,
                                             codes.size() < static_cast<std::size_t>(mostScanned));
         } else if (scan.group != 0) {

@@ -149,8 +149,10 @@ struct WidthScan {
 inline constexpr double standOut = 4;
 
 // The whole scan of `codes`, which begin at cell (or file position) `start`; at most
-// mostScanned of them are looked at.
-WidthScan scanWidths(const std::vector<std::uint8_t>& codes, long long start, WidthOrigin origin);
+// mostScanned of them are looked at. With `lineStart`, a file's scan also says where the
+// picture's lines begin (fewer codes than mostScanned are the rest of the file).
+WidthScan scanWidths(const std::vector<std::uint8_t>& codes, long long start, WidthOrigin origin,
+                     bool lineStart = false);
 // The whole scan of `cells` from `start` (held to 0 .. 4000).
 WidthScan scanWidths(const Cells& cells, int start);
 

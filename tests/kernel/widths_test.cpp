@@ -421,9 +421,11 @@ void WidthsTest::linesBeginBehindHeaders_data() {
 void WidthsTest::linesBeginBehindHeaders() {
     QFETCH(Codes, codes);
     QFETCH(int, header);
-    const WidthScan s = scanWidths(codes, 0, WidthOrigin::file);
+    const WidthScan s = scanWidths(codes, 0, WidthOrigin::file, true);
     QCOMPARE(s.verdict, WidthVerdict::found);
     QCOMPARE(s.lineStart, std::max(header, 0));
+    // Unasked (as the Übersicht scans its stretches), the scan does not look.
+    QCOMPARE(scanWidths(codes, 0, WidthOrigin::file).lineStart, 0);
     QCOMPARE(pictureStart(s), static_cast<long long>(header));
     if (header < 0) return;
     const QByteArray report = QByteArray::fromStdString(widthReport(s));
@@ -436,7 +438,7 @@ void WidthsTest::linesBeginBehindHeaders() {
     // still begin where the picture's do (or a whole number of lines further on).
     for (int from : {40, header + 131}) {
         const WidthScan later =
-            scanWidths(Codes(codes.begin() + from, codes.end()), from, WidthOrigin::file);
+            scanWidths(Codes(codes.begin() + from, codes.end()), from, WidthOrigin::file, true);
         const int w = firstWidth(later);
         QCOMPARE(w, firstWidth(s));
         QCOMPARE(pictureStart(later) % w, header % w);
