@@ -290,7 +290,7 @@ void Document::Breite_suchen() {
     Anzeige = viewTag::widths;
     widthPanel();
     const WidthData data = widthData();
-    widthScan = scanWidths(data.codes, data.start, data.origin);
+    widthScan = scanWidths(data.codes, data.start, data.origin, true);
     keep(widthsResult(widthScan, data.codes, cells, start, zufallsvergleich));
 }
 

@@ -6,6 +6,7 @@
 #include "support/picturekinds.h"
 #include "views/widths.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -38,9 +39,14 @@ std::string band(int width) {
     return s;
 }
 
-int named(const std::vector<std::uint8_t>& codes) {
-    const WidthScan s = scanWidths(codes, 0, WidthOrigin::file);
-    return s.suggestions.empty() ? 0 : s.suggestions.front().width;
+struct Named {
+    int width = 0;
+    long long start = -1; // the "Start =" for Bild behind a header, -1 for none
+};
+
+Named named(const std::vector<std::uint8_t>& codes) {
+    const WidthScan s = scanWidths(codes, 0, WidthOrigin::file, true);
+    return {s.suggestions.empty() ? 0 : s.suggestions.front().width, pictureStart(s)};
 }
 
 } // namespace
@@ -53,11 +59,28 @@ int main(int argc, char** argv) {
     const unsigned firstSeed = heldOut ? 1000000u : 1u;
     std::map<std::string, Tally> byKind, byWidth, byLayout;
     Tally all;
+    // Of the pictures named right, those whose lines Bild lays out as the picture's with the
+    // "Start =" suggested (nothing suggested: Start = 0): the grid; and those where the place
+    // named is the header's end itself (nothing named for 0/1 text).
+    std::map<std::string, Tally> grids, ends;
     for (int i = 0; i < pictures; ++i) {
         const kinds::Sample p = kinds::sample(firstSeed + static_cast<unsigned>(i));
-        const int w = named(p.codes);
+        const Named got = named(p.codes);
+        const int w = got.width;
         const bool hit = w == p.rowLength;
         all.add(hit);
+        if (hit) {
+            const long long header = static_cast<long long>(p.codes.size()) -
+                                     static_cast<long long>(p.rowLength) * p.height;
+            const long long start = std::max(got.start, 0LL);
+            const bool grid = start % p.rowLength == header % p.rowLength;
+            grids[kinds::layoutName(p.layout)].add(grid);
+            ends[kinds::layoutName(p.layout)].add(header > 0 ? got.start == header : got.start < 0);
+            if (verbose && !grid)
+                std::printf("seed %u: %s %dx%d %s, header %lld, lines said to begin at %lld\n",
+                            firstSeed + i, kinds::kindName(p.kind), p.width, p.height,
+                            kinds::layoutName(p.layout), header, got.start);
+        }
         byKind[kinds::kindName(p.kind)].add(hit);
         byWidth[band(p.width)].add(hit);
         byLayout[kinds::layoutName(p.layout)].add(hit);
@@ -71,6 +94,8 @@ int main(int argc, char** argv) {
     print("kind", byKind);
     print("width", byWidth);
     print("layout", byLayout);
+    print("Bild's lines with the suggested Start = (pictures named right)", grids);
+    print("header's end named itself (pictures named right)", ends);
 
     // Random data: bits at several shares of ones, and bytes drawn from an uneven table, as
     // compressed data are; sizes from 30 000 bits to the 2 Mbit scanned.
@@ -93,7 +118,7 @@ int main(int argc, char** argv) {
             while (static_cast<int>(c.size()) < count)
                 kinds::pushByte(c, static_cast<unsigned>(byte(gen)));
         }
-        const int w = named(c);
+        const int w = named(c).width;
         quiet.add(w == 0);
         if (verbose && w != 0) std::printf("random %d (%d cells): named %d\n", r, count, w);
     }

@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -17,7 +18,12 @@ constexpr int sameLine = 4;
 constexpr int reach = 1; // columns either side in the lines above
 constexpr int span = 2 * reach + 1;
 constexpr std::array<int, 3> linesUp{1, 2, 4};
-constexpr int contextBits = sameLine + span * static_cast<int>(linesUp.size());
+constexpr int neighbourBits = sameLine + span * static_cast<int>(linesUp.size());
+// Two more bits: what the cell's column held so far (too few to tell, mostly zeros, mostly
+// ones, mixed). Margins, padding and shading that stay in their columns join the
+// neighbourhood in one code, so that what both tell is not counted twice.
+constexpr int columnBits = 2;
+constexpr int contextBits = neighbourBits + columnBits;
 constexpr int contexts = 1 << contextBits;
 constexpr int deepest = 4; // linesUp's last
 
@@ -66,15 +72,23 @@ using Counts = std::vector<std::array<int, 2>>;
 
 // The bits under the part of the neighbourhood that `keep` selects (a mask over the context
 // bits): the counts of the contexts that agree on those bits are merged.
-double maskedBits(const Counts& full, unsigned keep) {
-    Counts merged(contexts, {0, 0});
-    for (unsigned c = 0; c < contexts; ++c) {
-        merged[c & keep][0] += full[c][0];
-        merged[c & keep][1] += full[c][1];
+double maskedBits(const Counts& full, const std::vector<unsigned>& used, unsigned keep) {
+    // One table for every call of a thread, left empty again: the scan codes dozens of widths,
+    // each under several neighbourhoods, and a stretch meets few of the contexts.
+    thread_local Counts merged(contexts, {0, 0});
+    thread_local std::vector<unsigned> touched;
+    touched.clear();
+    for (unsigned c : used) {
+        auto& m = merged[c & keep];
+        if (m[0] + m[1] == 0) touched.push_back(c & keep);
+        m[0] += full[c][0];
+        m[1] += full[c][1];
     }
     double bits = 0;
-    for (unsigned c = 0; c < contexts; ++c)
-        if ((c & keep) == c) bits += ktBits(merged[c][0], merged[c][1]);
+    for (unsigned c : touched) {
+        bits += ktBits(merged[c][0], merged[c][1]);
+        merged[c] = {0, 0};
+    }
     return bits;
 }
 
@@ -88,8 +102,14 @@ constexpr unsigned before4 = bitsOf(0, 4);
 constexpr unsigned above = bitsOf(sameLine, span);
 constexpr unsigned middles =
     (2u << sameLine) | (2u << (sameLine + span)) | (2u << (sameLine + 2 * span));
-// The neighbourhoods tried, small to whole, for data of every length; the line alone first.
-constexpr std::array<unsigned, 3> withLines{before2 | above, before4 | above | middles,
+constexpr unsigned columnClass = bitsOf(neighbourBits, columnBits);
+// The neighbourhoods tried, small to whole, for data of every length, each with and without
+// the column's class; the line alone first.
+constexpr std::array<unsigned, 6> withLines{before2 | above,
+                                            before4 | above | middles,
+                                            bitsOf(0, neighbourBits),
+                                            before2 | above | columnClass,
+                                            before4 | above | middles | columnClass,
                                             bitsOf(0, contextBits)};
 constexpr std::array<unsigned, 3> lineAlone{0u, before2, before4};
 // Naming the neighbourhood that was best costs its number among all tried.
@@ -99,6 +119,13 @@ const double choiceBits = std::log2(static_cast<double>(withLines.size()));
 constexpr int greyCells = 8;
 int greyStep(int ones) {
     return ones <= 1 ? 0 : ones <= 3 ? 1 : ones == 4 ? 2 : ones <= 6 ? 3 : 4;
+}
+
+// The class of a column that held n0 zeros and n1 ones so far.
+unsigned columnOf(const std::array<int, 2>& n) {
+    const int all = n[0] + n[1];
+    const unsigned c = all < 2 ? 0u : 4 * n[1] < all ? 1u : 4 * n[1] > 3 * all ? 2u : 3u;
+    return c << neighbourBits;
 }
 
 } // namespace
@@ -145,8 +172,9 @@ LineCode lineCode(const CodedStretch& s, int width) {
                 r[u] = (r[u] << 1) | b[first - linesUp[u] * width + d];
         constexpr unsigned spanMask = (1u << span) - 1;
         for (int i = first; i < end; ++i) {
+            auto& here = column[static_cast<std::size_t>(col)];
             const unsigned ctx = r0 | (r[0] << sameLine) | (r[1] << (sameLine + span)) |
-                                 (r[2] << (sameLine + 2 * span));
+                                 (r[2] << (sameLine + 2 * span)) | columnOf(here);
             const std::uint8_t v = b[i];
             ++counts[ctx][v];
             ++column[static_cast<std::size_t>(col)][v];
@@ -166,6 +194,7 @@ LineCode lineCode(const CodedStretch& s, int width) {
             for (int up : linesUp)
                 for (int d = -reach; d <= reach; ++d)
                     ctx |= static_cast<unsigned>(at(i, std::max(1, up * width - d))) << bit++;
+            ctx |= columnOf(column[static_cast<std::size_t>(col)]);
             const std::uint8_t v = b[i];
             ++counts[ctx][v];
             ++column[static_cast<std::size_t>(col)][v];
@@ -173,12 +202,15 @@ LineCode lineCode(const CodedStretch& s, int width) {
         }
     }
     LineCode c;
-    c.lines = maskedBits(counts, withLines[0]);
-    for (unsigned m : withLines) c.lines = std::min(c.lines, maskedBits(counts, m));
-    c.alone = maskedBits(counts, lineAlone[0]);
+    std::vector<unsigned> used;
+    for (unsigned k = 0; k < contexts; ++k)
+        if (counts[k][0] + counts[k][1] > 0) used.push_back(k);
+    c.lines = maskedBits(counts, used, withLines[0]);
+    for (unsigned m : withLines) c.lines = std::min(c.lines, maskedBits(counts, used, m));
+    c.alone = maskedBits(counts, used, lineAlone[0]);
     c.order0 = c.alone;
     for (unsigned m : lineAlone)
-        if (const double bits = maskedBits(counts, m); bits < c.alone) {
+        if (const double bits = maskedBits(counts, used, m); bits < c.alone) {
             c.alone = bits;
             c.aloneContexts = 1 << std::popcount(m);
         }
@@ -226,4 +258,79 @@ double alignment(const CodedStretch& s, int width) {
             saved -= dirichletBits(&lined[static_cast<std::size_t>(c * greys)], greys);
     }
     return saved;
+}
+
+namespace {
+
+// A header is looked for in this many cells at most, and the picture below it is read over at
+// least four times as many, so that its counts are learnt before the header's cells come.
+constexpr int longestHeader = 1 << 15;
+constexpr int readBack = 1 << 17;
+
+// The bits an adaptive count takes for the next cell `v` after n0 zeros and n1 ones (at most
+// readBack cells in all): log2(n0 + n1 + 1) - log2(n_v + 1/2), from tables.
+double nextBits(int n0, int n1, std::uint8_t v) {
+    static const auto table = [](double offset) {
+        std::vector<double> t(readBack + 2);
+        for (std::size_t k = 0; k < t.size(); ++k)
+            t[k] = std::log2(static_cast<double>(k) + offset);
+        return t;
+    };
+    static const std::vector<double> whole = table(1), half = table(0.5);
+    return whole[static_cast<std::size_t>(n0 + n1)] -
+           half[static_cast<std::size_t>(v != 0 ? n1 : n0)];
+}
+
+} // namespace
+
+int linesBegin(const std::uint8_t* codes, int count, int width, bool toTheEnd) {
+    // The neighbourhood below: four cells after, three cells of each of the two lines below.
+    constexpr int after = 4, below = 2;
+    const int reachBelow = below * width + reach;
+    const int end = std::min(count - reachBelow, readBack);
+    const int last = std::min(longestHeader, end / 4);
+    if (width < 2 || last < 1) return 0;
+    // A picture that ends with the data ends with a whole line: its lines begin a whole number
+    // of lines before the end. Lines that fill the data from their first cell leave no room
+    // for a header.
+    const int phase = toTheEnd ? count % width : 0;
+    if (toTheEnd && phase == 0) return 0;
+    auto bit = [&](int k) -> std::uint8_t { return codes[k] == codeOne ? 1 : 0; };
+    // The picture's bits of the cells k .. end - 1, read backwards: each count learnt from
+    // the cells after k and one and two lines below.
+    std::vector<std::array<int, 2>> counts(1u << (after + below * span), {0, 0});
+    std::vector<double> picture(static_cast<std::size_t>(end) + 1, 0);
+    for (int k = end - 1; k >= 0; --k) {
+        unsigned ctx = 0;
+        for (int d = 1; d <= after; ++d) ctx = (ctx << 1) | bit(k + d);
+        for (int up = 1; up <= below; ++up)
+            for (int d = -reach; d <= reach; ++d) ctx = (ctx << 1) | bit(k + up * width + d);
+        const std::uint8_t v = bit(k);
+        auto& n = counts[ctx];
+        picture[static_cast<std::size_t>(k)] =
+            picture[static_cast<std::size_t>(k) + 1] + nextBits(n[0], n[1], v);
+        ++n[v];
+    }
+    // The cells before h as a header: data of their own, under one count that learns from
+    // them alone. Where the data end with the picture, h is one of the places a whole number
+    // of lines before the end; otherwise any place, and a header is named only where it saves
+    // more bits than naming one place among all costs.
+    double header = 0;
+    std::array<int, 2> n{0, 0};
+    int best = 0;
+    double shortest = toTheEnd ? std::numeric_limits<double>::infinity() : picture[0];
+    int places = 0;
+    for (int h = 1; h <= last; ++h) {
+        const std::uint8_t v = bit(h - 1);
+        header += nextBits(n[0], n[1], v);
+        ++n[v];
+        if (toTheEnd && h % width != phase) continue;
+        ++places;
+        if (const double bits = header + picture[static_cast<std::size_t>(h)]; bits < shortest) {
+            shortest = bits;
+            best = h;
+        }
+    }
+    if (toTheEnd) return best;
+    return picture[0] - shortest > std::log2(places + 1.0) ? best : 0;
 }

@@ -6,7 +6,8 @@
 // How many bits it takes to write down a stretch of the sequence read as lines of a width.
 // Each cell is coded by an adaptive count of what followed the same neighbourhood before: the
 // cells just before it in its line and the cells one, two and four lines up, a column either
-// side, as coders of 1-bit pictures do. At the true line length every vertical, slant and
+// side, as coders of 1-bit pictures do, and what the cell's column held so far (margins,
+// padding, shading), in the same code. At the true line length every vertical, slant and
 // dither phase lies in that neighbourhood; a multiple sees only lines further up, which
 // predict less. Every width codes the same cells, so the code lengths compare directly; what a
 // width saves against the line alone is evidence in bits, and under chance a saving of d bits
@@ -49,3 +50,14 @@ LineCode lineCode(const CodedStretch& s, int width);
 // the grey of each eight cells given the grey eight cells before and four, eight and sixteen
 // lines up.
 double alignment(const CodedStretch& s, int width);
+
+// Where a picture of lines `width` long begins in the first `count` of `codes`: after a header
+// (of a PBM, a BMP or any other file), whose cells the lines below them do not predict. Read
+// backwards, each cell is coded by an adaptive count of what followed the same neighbourhood
+// of cells after it and one and two lines below; the cells before a place h are coded by one
+// count of their own instead, and the h with the shortest code is where the picture begins.
+// Where the data run `toTheEnd` of a file, whose picture ends with a whole line, only the
+// places a whole number of lines before the end are weighed (none when the lines fill the data
+// from the first cell); otherwise a place is named only where it saves more bits than naming
+// one among all costs. 0 for none.
+int linesBegin(const std::uint8_t* codes, int count, int width, bool toTheEnd);

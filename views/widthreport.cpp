@@ -153,6 +153,10 @@ std::string widthReport(const WidthScan& scan) {
                  : say::fill(say::tx("Breite suchen", "Auch%1 fällt auf, mit%2."),
                              {numText(o.width), widthList(o.multiples)}));
     }
+    if (const long long at = pictureStart(scan); at >= 0)
+        line("Die Zeilen des Bildes beginnen bei Zeichen" +
+             numText(static_cast<double>(scan.start + scan.lineStart)) +
+             " der Datei, für Bild „Start =“" + numText(static_cast<double>(at)) + ".");
     scanned();
     if (first.width > widestWidth)
         line(say::fill(say::tx("Breite suchen", "Das Raster zeigt höchstens%1 Zeichen je Zeile."),

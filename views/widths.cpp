@@ -537,77 +537,70 @@ int Suggester::ownLines(int first) const {
 
 // The agreement count and the columns pick a width; whether it or one of the widths it is
 // most easily taken for explains the data best, the code length of a sample of the data read
-// as lines of each of them decides (views/widthcode.h): the bits the neighbourhood of a few
-// lines and the columns save together, then, among the width found and those one and two
-// off, what stays put over many lines. A width takes over from the one picked only where it
-// saves more bits than chance gives one width in `namedByChance` among those tried.
+// as lines of each of them decides (views/widthcode.h): the shortest code of the cells by a
+// neighbourhood of a few lines and the cell's column, then, among the width found and those
+// one and two off, what stays put over many lines. A width takes over from the one picked
+// only where it saves more bits than chance gives one width in `namedByChance` among those
+// tried.
 constexpr double namedByChance = 1000;
 // The cells coded: a stretch from the middle of the data.
 constexpr int codedCells = 1 << 17;
 // Shorter data leave the count's pick as it is: there the differences between widths are
 // mostly what the neighbourhood's counts still had to learn.
 constexpr int codedFrom = 1 << 15;
-// How many widths of the count are coded besides its pick, by each of its two measures.
-constexpr int countedCandidates = 4;
 // The first look codes this many cells, and leaves this many widths for the whole stretch.
 constexpr int glancedCells = 1 << 15;
 constexpr int finalists = 3;
 
 int Suggester::byCodeLength(int first) const {
     if (first < narrowestWidth || scan_.cellCount < codedFrom) return first;
-    // The widths that agree most above chance and that rise most above their neighbours, as
-    // the count sees them, each with the widths it is most easily taken for: one and two off (a
-    // slant or a shear), the half, third and quarter (a divisor gathers its multiples), the
-    // double and quadruple (a dither repeats its rows).
-    std::vector<int> chosen{first};
-    {
-        std::vector<int> all;
-        for (int w = narrowestWidth; w <= last_; ++w) all.push_back(w);
-        const auto top = std::min<std::ptrdiff_t>(countedCandidates, std::ssize(all));
-        auto z = [&](int w) { return s_.z[static_cast<std::size_t>(w)]; };
-        std::partial_sort(all.begin(), all.begin() + top, all.end(),
-                          [&](int a, int b) { return z(a) > z(b); });
-        chosen.insert(chosen.end(), all.begin(), all.begin() + top);
-        std::partial_sort(all.begin(), all.begin() + top, all.end(),
-                          [&](int a, int b) { return evidence(a) > evidence(b); });
-        chosen.insert(chosen.end(), all.begin(), all.begin() + top);
-    }
+    // The count's pick with the widths it is most easily taken for: one and two off (a slant
+    // or a shear), the double and quadruple (a dither repeats its rows), and the half, third
+    // and so on to an eighth, each with those one and two off (a divisor gathers its
+    // multiples; a slant lines up again a few lines on, a line or two off, so that the count
+    // picks nearly a multiple of the line length).
     std::vector<int> widths;
-    for (int c : chosen)
-        for (int w : {c, c - 2, c - 1, c + 1, c + 2, c / 2, c / 3, c / 4, 2 * c, 4 * c})
-            if (w >= narrowestWidth && w <= last_ &&
-                std::find(widths.begin(), widths.end(), w) == widths.end())
-                widths.push_back(w);
+    auto add = [&](int w) {
+        if (w >= narrowestWidth && w <= last_ &&
+            std::find(widths.begin(), widths.end(), w) == widths.end())
+            widths.push_back(w);
+    };
+    for (int w : {first, first - 2, first - 1, first + 1, first + 2, 2 * first, 4 * first}) add(w);
+    for (int d = 2; d <= 8; ++d)
+        for (int e = -2; e <= 2; ++e) add((first + d / 2) / d + e);
     const int widest = *std::max_element(widths.begin(), widths.end()) + 2;
     const int n = scan_.cellCount;
     const int count = std::min(n, codedCells);
     const CodedStretch stretch = codedStretch(codes_, (n - count) / 2, count, lookBack(widest));
     const double margin = std::log2(namedByChance * static_cast<double>(widths.size()));
-    auto saved = [](const CodedStretch& on, int w) {
-        const LineCode c = lineCode(on, w);
-        return c.lineSaving() + c.columnSaving();
+    auto saved = [](const LineCode& c) { return c.lineSaving(); };
+    // The whole stretch's code of each width, computed once.
+    std::vector<std::pair<int, LineCode>> coded;
+    auto onStretch = [&](int w) {
+        for (const auto& [width, c] : coded)
+            if (width == w) return c;
+        coded.emplace_back(w, lineCode(stretch, w));
+        return coded.back().second;
     };
     // A first look on a part of the stretch leaves a few finalists for the whole of it.
     const int glance = std::min(count, glancedCells);
     const CodedStretch part = codedStretch(codes_, (n - glance) / 2, glance, lookBack(widest));
     std::vector<std::pair<double, int>> looks;
     for (std::size_t k = 1; k < widths.size(); ++k)
-        looks.emplace_back(saved(part, widths[k]), widths[k]);
+        looks.emplace_back(saved(lineCode(part, widths[k])), widths[k]);
     const auto kept = std::min<std::ptrdiff_t>(finalists, std::ssize(looks));
     std::partial_sort(looks.begin(), looks.begin() + kept, looks.end(), std::greater<>());
     int best = first;
-    double most = saved(stretch, first) + margin;
+    double most = saved(onStretch(first)) + margin;
     for (auto k = looks.begin(); k != looks.begin() + kept; ++k)
-        if (const double s = saved(stretch, k->second); s > most) {
+        if (const double s = saved(onStretch(k->second)); s > most) {
             most = s;
             best = k->second;
         }
     // Among the width found and those one and two off, the one whose picture stays put best
     // over many lines: its columns, and its grey four to sixteen lines up.
     const int found = best;
-    auto steady = [&](int w) {
-        return lineCode(stretch, w).columnSaving() + alignment(stretch, w);
-    };
+    auto steady = [&](int w) { return onStretch(w).columnSaving() + alignment(stretch, w); };
     double steadiest = steady(found) + std::log2(4 * namedByChance);
     for (int w = found - 2; w <= found + 2; ++w) {
         if (w == found || w < narrowestWidth || w > last_) continue;
@@ -704,7 +697,8 @@ const WidthScore* farFromChance(const WidthScan& scan) {
 
 } // namespace
 
-WidthScan scanWidths(const std::vector<std::uint8_t>& codes, long long start, WidthOrigin origin) {
+WidthScan scanWidths(const std::vector<std::uint8_t>& codes, long long start, WidthOrigin origin,
+                     bool lineStart) {
     WidthScan scan;
     scan.origin = origin;
     scan.start = start;
@@ -744,6 +738,10 @@ WidthScan scanWidths(const std::vector<std::uint8_t>& codes, long long start, Wi
         Suggester(s, scan, codes.data()).run();
         if (!scan.suggestions.empty()) {
             scan.verdict = WidthVerdict::found;
+            // A file's picture: fewer symbols than the scan takes are the rest of the file.
+            if (lineStart && origin == WidthOrigin::file)
+                scan.lineStart = linesBegin(codes.data(), n, scan.suggestions.front().width,
+                                            codes.size() < static_cast<std::size_t>(mostScanned));
         } else if (scan.group != 0) {
             scan.verdict = WidthVerdict::bitGroups;
         } else if (const WidthScore* far = farFromChance(scan)) {
@@ -760,4 +758,11 @@ WidthScan scanWidths(const Cells& cells, int start) {
     start = std::clamp(start, 0, lastCell);
     return scanWidths(std::vector<std::uint8_t>(cells.begin() + start, cells.end()), start,
                       WidthOrigin::cells);
+}
+
+long long pictureStart(const WidthScan& scan) {
+    if (scan.verdict != WidthVerdict::found || scan.lineStart <= 0) return -1;
+    const long long first = scan.start + scan.lineStart;
+    if (first <= lastCell) return first;
+    return first % scan.suggestions.front().width;
 }

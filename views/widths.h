@@ -134,6 +134,10 @@ struct WidthScan {
     int farWidth = 0;
     // For the verdict bitGroups: how many neighbouring cells make a group.
     int group = 0;
+    // For the verdict found in a file: where the picture's lines begin, counted from the first
+    // symbol scanned, behind a header or the rest of a line (views/widthcode.h); 0 where they
+    // begin with it.
+    int lineStart = 0;
 
     // Widths narrowestWidth .. lastWidth() can be asked for with at().
     int lastWidth() const { return widestWidth + static_cast<int>(wider.size()); }
@@ -145,10 +149,17 @@ struct WidthScan {
 inline constexpr double standOut = 4;
 
 // The whole scan of `codes`, which begin at cell (or file position) `start`; at most
-// mostScanned of them are looked at.
-WidthScan scanWidths(const std::vector<std::uint8_t>& codes, long long start, WidthOrigin origin);
+// mostScanned of them are looked at. With `lineStart`, a file's scan also says where the
+// picture's lines begin (fewer codes than mostScanned are the rest of the file).
+WidthScan scanWidths(const std::vector<std::uint8_t>& codes, long long start, WidthOrigin origin,
+                     bool lineStart = false);
 // The whole scan of `cells` from `start` (held to 0 .. 4000).
 WidthScan scanWidths(const Cells& cells, int start);
+
+// The "Start =" at which Bild's lines begin where the lines of the picture found in a file do:
+// Bild's lines begin at "Start =" counted from the file's first symbol, or a whole number of
+// lines further on. -1 where the scan found no place.
+long long pictureStart(const WidthScan& scan);
 
 // The report (UTF-8, CR LF between lines, none after the last). Its first line is "Die
 // auffälligste Breite ist" and the width, or "Keine Breite fällt auf.".

@@ -1,6 +1,8 @@
 #include "core/colours.h"
 #include "document/document.h"
 #include "document/viewregistry.h"
+#include "sources/filesource.h"
+#include "support/picturekinds.h"
 #include "views/raster.h"
 
 #include <QtTest>
@@ -134,6 +136,35 @@ class DocumentTest : public QObject {
         QCOMPARE(r->picture->symbols, 4001);
         // The raster, not on screen, still shows the message.
         QVERIFY(d.result(Tag(viewTag::raster))->text != rasterText(zeros, 0, 23));
+    }
+
+    // Breite suchen over an opened PBM file names its row and where its lines begin, behind the
+    // header, with the "Start =" for Bild.
+    void widthsTellWhereFileLinesBegin() {
+        const std::vector<std::uint8_t> codes =
+            kinds::file(kinds::ditheredIcon(320), kinds::FileLayout::pbm);
+        std::string bytes((codes.size() + 7) / 8, '\0');
+        for (std::size_t k = 0; k < codes.size(); ++k)
+            if (codes[k] == codeOne)
+                bytes[k / 8] = static_cast<char>(bytes[k / 8] | (0x80 >> (k % 8)));
+        FileReader read = [&bytes](long long offset, std::size_t length) {
+            FileBytes out;
+            out.size = static_cast<long long>(bytes.size());
+            if (offset < out.size)
+                out.bytes = bytes.substr(static_cast<std::size_t>(offset), length);
+            return out;
+        };
+        const FileSource source =
+            fileSource("icon.pbm", lookAtFile(read), BitOrder::highestFirst, 0);
+        Document d;
+        d.load(readCells(source, read).cells, Tag(sourceTag::imported), source, read);
+        d.Breite_suchen();
+        const std::string& text = d.current()->text;
+        QVERIFY2(text.find("Die auff\xC3\xA4lligste Breite ist 320.") == 0, text.c_str());
+        // "P4\n320 320\n" is 11 bytes.
+        QVERIFY2(text.find("Die Zeilen des Bildes beginnen bei Zeichen 88 der Datei, f\xC3\xBCr "
+                           "Bild \xE2\x80\x9EStart =\xE2\x80\x9C 88.") != std::string::npos,
+                 text.c_str());
     }
 };
 

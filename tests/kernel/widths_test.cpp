@@ -84,6 +84,8 @@ class WidthsTest : public QObject {
     void fileChance();
     void ditheredIcons_data();
     void ditheredIcons();
+    void linesBeginBehindHeaders_data();
+    void linesBeginBehindHeaders();
     void randomStaysQuiet_data();
     void randomStaysQuiet();
     void pairsGetTwoOrNothing();
@@ -390,6 +392,57 @@ void WidthsTest::ditheredIcons() {
     QFETCH(Codes, codes);
     QFETCH(int, expected);
     QCOMPARE(firstWidth(scanWidths(codes, 0, WidthOrigin::file)), expected);
+}
+
+// A file's picture begins behind its header: the scan names where, and the "Start =" that lays
+// Bild's lines on the picture's; a stretch that begins inside a line, where the next line
+// begins. Lines that begin with the file get none.
+void WidthsTest::linesBeginBehindHeaders_data() {
+    QTest::addColumn<Codes>("codes");
+    QTest::addColumn<int>("header"); // in symbols; -1 for none
+    std::mt19937 gen(8);
+    for (int size : {200, 320, 512}) {
+        const drawn::Bitmap icon = kinds::ditheredIcon(size);
+        const std::string pbm = "P4\n" + std::to_string(size) + " " + std::to_string(size) + "\n";
+        QTest::addRow("%d wide, PBM", size)
+            << kinds::file(icon, kinds::FileLayout::pbm) << static_cast<int>(8 * pbm.size());
+        QTest::addRow("%d wide, BMP", size) << kinds::file(icon, kinds::FileLayout::bmp) << 8 * 62;
+        QTest::addRow("%d wide, 0/1 text", size)
+            << kinds::file(icon, kinds::FileLayout::text) << -1;
+        // A header of random bytes of any length, longer than a line of the narrower icons.
+        Codes behind = randomCodes(gen, 8 * (size / 2 + 7), 0.5);
+        const Codes rows = kinds::file(icon, kinds::FileLayout::text);
+        behind.insert(behind.end(), rows.begin(), rows.end());
+        QTest::addRow("%d wide, behind %d random bytes", size, size / 2 + 7)
+            << behind << 8 * (size / 2 + 7);
+    }
+}
+
+void WidthsTest::linesBeginBehindHeaders() {
+    QFETCH(Codes, codes);
+    QFETCH(int, header);
+    const WidthScan s = scanWidths(codes, 0, WidthOrigin::file, true);
+    QCOMPARE(s.verdict, WidthVerdict::found);
+    QCOMPARE(s.lineStart, std::max(header, 0));
+    // Unasked (as the Übersicht scans its stretches), the scan does not look.
+    QCOMPARE(scanWidths(codes, 0, WidthOrigin::file).lineStart, 0);
+    QCOMPARE(pictureStart(s), static_cast<long long>(header));
+    if (header < 0) return;
+    const QByteArray report = QByteArray::fromStdString(widthReport(s));
+    const QByteArray told = "Die Zeilen des Bildes beginnen bei Zeichen " +
+                            QByteArray::number(header) +
+                            " der Datei, f\xC3\xBCr Bild \xE2\x80\x9EStart =\xE2\x80\x9C " +
+                            QByteArray::number(header) + ".";
+    QVERIFY2(report.contains(told), report.constData());
+    // Scanned from a later place, and from inside the first line of the picture: Bild's lines
+    // still begin where the picture's do (or a whole number of lines further on).
+    for (int from : {40, header + 131}) {
+        const WidthScan later =
+            scanWidths(Codes(codes.begin() + from, codes.end()), from, WidthOrigin::file, true);
+        const int w = firstWidth(later);
+        QCOMPARE(w, firstWidth(s));
+        QCOMPARE(pictureStart(later) % w, header % w);
+    }
 }
 
 // Fewer than 1 in 100 random sequences may get a suggestion; and the z scores that a

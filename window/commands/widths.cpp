@@ -32,7 +32,7 @@ void Form1::Breite_suchen() {
     Anzeige = viewTag::widths;
     widthPanel();
     const WidthData data = widthData();
-    widthScan = scanWidths(data.codes, data.start, data.origin);
+    widthScan = scanWidths(data.codes, data.start, data.origin, true);
 
     showResult(widthsResult(widthScan, data.codes, cells, start, zufallsvergleich));
 }
