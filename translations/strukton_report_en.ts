@@ -605,6 +605,10 @@ as a shell reads it.
         <source>Das Raster zeigt höchstens%1 Zeichen je Zeile.</source>
         <translation>The raster shows at most%1 symbols a line.</translation>
     </message>
+    <message>
+        <source>Die Zeilen des Bildes beginnen bei Zeichen%1 der Datei, für Bild „Start =“%2.</source>
+        <translation>The picture&apos;s lines begin at symbol%1 of the file; for Picture, “Start =”%2.</translation>
+    </message>
 </context>
 <context>
     <name>Datei</name>

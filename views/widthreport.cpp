@@ -154,9 +154,10 @@ std::string widthReport(const WidthScan& scan) {
                              {numText(o.width), widthList(o.multiples)}));
     }
     if (const long long at = pictureStart(scan); at >= 0)
-        line("Die Zeilen des Bildes beginnen bei Zeichen" +
-             numText(static_cast<double>(scan.start + scan.lineStart)) +
-             " der Datei, für Bild „Start =“" + numText(static_cast<double>(at)) + ".");
+        line(say::fill(say::tx("Breite suchen", "Die Zeilen des Bildes beginnen bei Zeichen%1 der "
+                                                "Datei, für Bild „Start =“%2."),
+                       {numText(static_cast<double>(scan.start + scan.lineStart)),
+                        numText(static_cast<double>(at))}));
     scanned();
     if (first.width > widestWidth)
         line(say::fill(say::tx("Breite suchen", "Das Raster zeigt höchstens%1 Zeichen je Zeile."),
