@@ -29,6 +29,7 @@ void Document::load(const Cells& newCells, const Tag& auswahl, std::optional<Fil
     Auswahl = auswahl;
     importSource = std::move(source);
     importReader = importSource ? std::move(reader) : FileReader{};
+    if (observer) observer->sourceChanged();
     kennen();
 }
 
@@ -48,6 +49,7 @@ void Document::setStart(int value) {
     const int v = std::clamp(value, HScroll1.minimum, HScroll1.maximum);
     if (v == HScroll1.value) return;
     HScroll1.value = v;
+    if (observer) observer->rangeChanged(DocumentObserver::Bar::start, HScroll1);
     HScroll1_Change();
 }
 
@@ -55,6 +57,7 @@ void Document::setEnd(int value) {
     const int v = std::clamp(value, HScroll2.minimum, HScroll2.maximum);
     if (v == HScroll2.value) return;
     HScroll2.value = v;
+    if (observer) observer->rangeChanged(DocumentObserver::Bar::second, HScroll2);
     HScroll2_Change();
 }
 
@@ -78,12 +81,14 @@ const ViewResult* Document::result(const Tag& view) const {
 }
 
 void Document::keep(ViewResult r) {
-    for (ViewResult& kept : results_)
-        if (kept.view == r.view) {
-            kept = std::move(r);
-            return;
-        }
-    results_.push_back(std::move(r));
+    ViewResult* kept = nullptr;
+    for (ViewResult& earlier : results_)
+        if (earlier.view == r.view) kept = &earlier;
+    if (kept)
+        *kept = std::move(r);
+    else
+        kept = &results_.emplace_back(std::move(r));
+    if (observer) observer->resultKept(*kept);
 }
 
 // ---- the panels' ranges ----
@@ -94,9 +99,12 @@ void Document::setRange(ScrollRange& bar, int minimum, int maximum, void (Docume
     bar.minimum = minimum;
     bar.maximum = std::max(minimum, maximum);
     const int v = std::clamp(bar.value, bar.minimum, bar.maximum);
-    if (v == bar.value) return;
+    const bool moved = v != bar.value;
     bar.value = v;
-    (this->*changed)();
+    if (observer)
+        observer->rangeChanged(
+            &bar == &HScroll1 ? DocumentObserver::Bar::start : DocumentObserver::Bar::second, bar);
+    if (moved) (this->*changed)();
 }
 
 void Document::HScroll1_Change() {

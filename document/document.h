@@ -54,6 +54,23 @@ struct ScrollRange {
     int value = 0;
 };
 
+// What a presenter of the document is told, in the order it happens: a new source, a panel's
+// scroll bar with a new range or value (before the refresh that a moved value starts), and a
+// view's new result as it is kept. A refresh started from inside a panel is told from inside
+// it, so a window that paints on each result paints in the order the commands compute.
+class DocumentObserver {
+  public:
+    enum class Bar : std::uint8_t { start, second }; // "Start =" and the second scroll bar
+
+    virtual ~DocumentObserver() = default;
+    virtual void sourceChanged() {}
+    virtual void rangeChanged(Bar bar, const ScrollRange& range) {
+        (void)bar;
+        (void)range;
+    }
+    virtual void resultKept(const ViewResult& result) { (void)result; }
+};
+
 // What the program knows, without a window: the source, the cells, the parameters the panels
 // carry, the current view and each view's last result. The views' commands are operations on
 // it in the window's order of steps, including the refreshes that a narrowed range of "Start ="
@@ -88,6 +105,9 @@ class Document {
     float halfWidth = 0;
     WidthScan widthScan;
     WordCount wordCount;
+
+    // Told of every change below; none: nobody watches (the report mode).
+    DocumentObserver* observer = nullptr;
 
     // ---- operations ----
     // The cells of a newly opened source; the view shown is computed anew.
