@@ -79,6 +79,10 @@ class Document {
   public:
     // As the program starts: the Arecibo message, "Start =" 0, "Breite =" 23, the raster.
     Document();
+    // Nothing loaded yet, every field at zero: for a window that builds its controls first
+    // and then loads the start itself.
+    struct Unloaded {};
+    explicit Document(Unloaded) {}
 
     // ---- the source ----
     Cells cells{};

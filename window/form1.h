@@ -55,36 +55,41 @@ class Form1 : public QMainWindow {
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
+    // What the program knows: the source, the cells, the parameters, the view shown and what
+    // the views leave behind. The fields below that it holds are names for its members, so
+    // the window's commands and the document read and change one and the same state.
+    Document doc{Document::Unloaded{}};
+
     // ---- fields, in the order the program has always listed them (set by the commands below) ----
-    RunTable runTable{};
-    std::int16_t topLength = 0;
-    float topCount = 0;
-    std::int16_t maxLength = 0;
-    std::int16_t topSymbol = 0;
-    std::uint8_t over500 = 0;
+    RunTable& runTable = doc.runStats.runTable;
+    std::int16_t& topLength = doc.runStats.topLength;
+    float& topCount = doc.runStats.topCount;
+    std::int16_t& maxLength = doc.runStats.maxLength;
+    std::int16_t& topSymbol = doc.runStats.topSymbol;
+    std::uint8_t& over500 = doc.runStats.over500;
     std::int16_t codeBase = 0;
     std::int16_t codeRange = 0;
     std::int16_t firstMask = 0;
     std::uint8_t bitsPerChar = 0;
-    std::int16_t breite = 0;
-    std::int16_t start = 0;
-    float halfWidth = 0;
+    std::int16_t& breite = doc.breite;
+    std::int16_t& start = doc.start;
+    float& halfWidth = doc.halfWidth;
     QString fileName;
-    Tag Auswahl;
-    Tag Anzeige;
+    Tag& Auswahl = doc.Auswahl;
+    Tag& Anzeige = doc.Anzeige;
     // What the input panel takes: a search pattern, or a sequence as 0/1 values, digits, text
     // or any characters; the values are those the program has always kept.
     enum class InputMode : std::uint8_t { pattern = 0, bits = 1, digits = 2, texts = 3, all = 4 };
     InputMode inputMode = InputMode::pattern;
-    std::string muster;
-    Cells cells{};
+    std::string& muster = doc.muster;
+    Cells& cells = doc.cells;
     // The comparison with chance, switched by the menu item Zufallsvergleich; off at start.
-    bool zufallsvergleich = false;
+    bool& zufallsvergleich = doc.zufallsvergleich;
     // The p of the comparison that ends the report in Text5; nothing when it has none.
     std::optional<double> reportP;
     // The imported file while it is the source of the sequence, with the place the cells
     // stand in it (window/commands/walk.cpp); nothing for every other source.
-    std::optional<FileSource> importSource;
+    std::optional<FileSource>& importSource = doc.importSource;
 
     // ---- controls (window/controls.cpp; objectName equal to the member name) ----
     QPlainTextEdit* zeigstr = nullptr;
@@ -264,7 +269,7 @@ class Form1 : public QMainWindow {
     // The structure view at width w, as Struktur and "Breite =" would give it.
     void showRasterAt(int w);
     // The last scan of the width view, for the readout and the click.
-    WidthScan widthScan;
+    WidthScan& widthScan = doc.widthScan;
     // What the width view scans: the cells from "Start =" on.
     struct WidthData {
         std::vector<std::uint8_t> codes;
@@ -317,9 +322,9 @@ class Form1 : public QMainWindow {
     std::string wordReadout(float X, float Y) const;
     // Bits a word, from "Wortlänge ="; whether a word begins at every cell ("Überlappend",
     // off at start) or the words follow each other.
-    std::int16_t wortlänge = defaultWordLength;
-    bool überlappend = false;
-    WordCount wordCount; // the last count, for the readout
+    std::int16_t& wortlänge = doc.wortlänge;
+    bool& überlappend = doc.überlappend;
+    WordCount& wordCount = doc.wordCount; // the last count, for the readout
     // ---- the overview of a whole file (window/commands/overview.cpp) ----
     void Übersicht();
     void overviewPanel();
