@@ -80,7 +80,7 @@ const ViewResult* Document::result(const Tag& view) const {
     return nullptr;
 }
 
-void Document::keep(ViewResult r) {
+const ViewResult& Document::keep(ViewResult r) {
     ViewResult* kept = nullptr;
     for (ViewResult& earlier : results_)
         if (earlier.view == r.view) kept = &earlier;
@@ -89,6 +89,7 @@ void Document::keep(ViewResult r) {
     else
         kept = &results_.emplace_back(std::move(r));
     if (observer) observer->resultKept(*kept);
+    return *kept;
 }
 
 // ---- the panels' ranges ----
@@ -262,6 +263,15 @@ void Document::Übersicht() {
         r.records = overviewJson(map, std::string());
     }
     keep(std::move(r));
+}
+
+// ---- a plain chart view ----
+
+void Document::plainChart(const ViewRegistration& view) {
+    Anzeige = Tag(view.tag);
+    // A narrowed range refreshes this view from inside the panel, as for the run lengths.
+    runPanel();
+    keep(view.result(*this));
 }
 
 // ---- the pattern search ----

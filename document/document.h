@@ -15,6 +15,7 @@
 #include "views/words.h"
 #include "views/wordschance.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -75,6 +76,8 @@ class DocumentObserver {
 // carry, the current view and each view's last result. The views' commands are operations on
 // it in the window's order of steps, including the refreshes that a narrowed range of "Start ="
 // or of the second scroll bar starts from inside a panel. The names are the program's own.
+struct ViewRegistration;
+
 class Document {
   public:
     // As the program starts: the Arecibo message, "Start =" 0, "Breite =" 23, the raster.
@@ -133,6 +136,11 @@ class Document {
     bool typePattern(std::string_view typed);
     static std::string patternTooLong(); // what the program says then (UTF-8)
 
+    // A view's new result, in place of its last; the observer is told.
+    const ViewResult& keep(ViewResult r);
+    // The block the cells repeat, which a comparison covers once; 0 with the comparison off.
+    int comparedBlock() const;
+
     // The last result of each view computed so far; nullptr for one never computed.
     const ViewResult* result(const Tag& view) const;
     // The result of the view shown.
@@ -152,6 +160,9 @@ class Document {
     void Breite_suchen();
     void Bild();
     void bildRefresh();
+    // A plain chart view of the registrations: the run panel, then its result.
+    void plainChart(const ViewRegistration& view);
+    template <std::size_t i> void registeredChart(); // the view at place i of the table
 
     // The panels' ranges, in the order the panels set them.
     void structurePanel();
@@ -176,9 +187,6 @@ class Document {
     TemperatureChanceCache temperatureChances_;
     WordChanceCache wordChances_;
 
-    void keep(ViewResult r); // the view's new result, in place of its last
-    // The block the cells repeat, which a comparison covers once; 0 with the comparison off.
-    int comparedBlock() const;
     void laufen();
     void setRange(ScrollRange& bar, int minimum, int maximum, void (Document::*changed)());
     void HScroll1_Change();

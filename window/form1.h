@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -46,6 +47,7 @@ class PositionQuestion;
 class PictureBox;
 class StartQuestion;
 struct Overview;
+struct ViewRegistration;
 
 // The one window of the program. It owns every field and control under the names the
 // program uses; the commands are plain member functions (no moc: some names are not ASCII).
@@ -226,6 +228,14 @@ class Form1 : public QMainWindow {
     // The readout prints its text whole: the yellow box widens to the left, or takes a
     // second line, when the text needs it.
     void showReadout(const std::string& text);
+
+    // ---- a plain chart view of the registrations (window/viewtable.cpp) ----
+    // Its menu command and refresh: the run panel, then its result from the document, shown
+    // and kept there.
+    void plainChart(const ViewRegistration& view);
+    template <std::size_t i> void registeredChart(); // the registration at place i
+    // The readout of the view shown, as its registration reads its chart.
+    std::string registeredReadout(float X, float Y) const;
 
     // ---- the Arecibo message (window/commands/arecibo.cpp) ----
     void Aerocibo();
