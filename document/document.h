@@ -141,6 +141,10 @@ class Document {
     // The block the cells repeat, which a comparison covers once; 0 with the comparison off.
     int comparedBlock() const;
 
+    // What the comparisons simulated so far, kept for the next stretch of the same shape.
+    TemperatureChanceCache& temperatureChances() { return temperatureChances_; }
+    WordChanceCache& wordChances() { return wordChances_; }
+
     // The last result of each view computed so far; nullptr for one never computed.
     const ViewResult* result(const Tag& view) const;
     // The result of the view shown.

@@ -52,7 +52,7 @@ struct ViewRegistration;
 // The one window of the program. It owns every field and control under the names the
 // program uses; the commands are plain member functions (no moc: some names are not ASCII).
 // This header is the window's index: each block of members names the file that implements it.
-class Form1 : public QMainWindow {
+class Form1 : public QMainWindow, private DocumentObserver {
   public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
@@ -408,10 +408,13 @@ class Form1 : public QMainWindow {
     void setZeigstr(const std::string& raster);
     std::string zeigstrText() const;
     // A view's result from the document's computations: its chart on Picture1, its report in
-    // Text5 and its p.
+    // Text5 and its p. The window shows each chart view's result as the document keeps it:
+    // the commands keep their results there (doc.keep), and a refresh from inside a panel is
+    // shown from inside it.
     void showResult(const ViewResult& result);
 
   protected:
+    void resultKept(const ViewResult& result) override;
     void closeEvent(QCloseEvent* event) override;
     // Files dropped on the window or on one of its boxes (window/commands/import.cpp).
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -443,8 +446,7 @@ class Form1 : public QMainWindow {
     // The random source's one series for the whole run of the program (window/commands/random.cpp).
     RandomSeries randomSeries;
 
-    // Temperatures of random stretches already simulated (window/commands/chance.cpp).
-    TemperatureChanceCache temperatureChances;
-    // Word statistics of random stretches already simulated (window/commands/words.cpp).
-    WordChanceCache wordChances;
+    // Temperatures and word statistics of random stretches already simulated: the document's.
+    TemperatureChanceCache& temperatureChances = doc.temperatureChances();
+    WordChanceCache& wordChances = doc.wordChances();
 };

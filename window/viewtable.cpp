@@ -128,7 +128,7 @@ void Form1::plainChart(const ViewRegistration& view) {
     Anzeige = Tag(view.tag);
     // A narrowed range refreshes this view from inside the panel, as for the run lengths.
     runPanel();
-    showResult(doc.keep(view.result(doc)));
+    doc.keep(view.result(doc));
 }
 
 std::string Form1::registeredReadout(float X, float Y) const {

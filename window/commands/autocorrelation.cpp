@@ -25,7 +25,7 @@ void Form1::Autokorrelation() {
     }
     Picture2->hide();
 
-    showResult(
+    doc.keep(
         autocorrelationResult(cells, start, width, zufallsvergleich,
                               zufallsvergleich ? repeatedBlock(Auswahl, importSource, cells) : 0));
 }

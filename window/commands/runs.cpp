@@ -37,22 +37,22 @@ void Form1::laufen() {
 void Form1::Lauflänge() {
     Anzeige = viewTag::runs;
     laufen();
-    showResult(runsResult(cells, start, breite, statsOf(*this), zufallsvergleich,
-                          zufallsvergleich ? repeatedBlock(Auswahl, importSource, cells) : 0));
+    doc.keep(runsResult(cells, start, breite, statsOf(*this), zufallsvergleich,
+                        zufallsvergleich ? repeatedBlock(Auswahl, importSource, cells) : 0));
 }
 
 void Form1::Texttemperatur() {
     Anzeige = viewTag::temperature;
     laufen();
-    showResult(temperatureResult(
-        cells, start, breite, statsOf(*this), zufallsvergleich, temperatureChances,
-        zufallsvergleich ? repeatedBlock(Auswahl, importSource, cells) : 0));
+    doc.keep(temperatureResult(cells, start, breite, statsOf(*this), zufallsvergleich,
+                               temperatureChances,
+                               zufallsvergleich ? repeatedBlock(Auswahl, importSource, cells) : 0));
 }
 
 void Form1::Wechselabstand() {
     Anzeige = viewTag::changes;
     laufen();
     store(*this, scanChanges(cells, start, breite, topLength, topSymbol));
-    showResult(changesResult(cells, start, breite, statsOf(*this), zufallsvergleich,
-                             zufallsvergleich ? repeatedBlock(Auswahl, importSource, cells) : 0));
+    doc.keep(changesResult(cells, start, breite, statsOf(*this), zufallsvergleich,
+                           zufallsvergleich ? repeatedBlock(Auswahl, importSource, cells) : 0));
 }

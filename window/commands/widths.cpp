@@ -34,7 +34,7 @@ void Form1::Breite_suchen() {
     const WidthData data = widthData();
     widthScan = scanWidths(data.codes, data.start, data.origin);
 
-    showResult(widthsResult(widthScan, data.codes, cells, start, zufallsvergleich));
+    doc.keep(widthsResult(widthScan, data.codes, cells, start, zufallsvergleich));
 }
 
 int Form1::chosenWidthAt(float X) const {
