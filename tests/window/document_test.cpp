@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <utility>
+
 // The window shows what its document keeps: after a chart view's command the report box, the
 // p and the view's fields are the document's, so the report mode, which runs documents alone,
 // and the window cannot part.
@@ -38,6 +40,33 @@ class WindowDocumentTest : public QObject {
         QCOMPARE(f.reportP, kept->p);
         QCOMPARE(f.reportP.has_value(), chance);
         QCOMPARE(int(f.doc.start), 17);
+    }
+
+    // The document's ranges of "Start =" and the second scroll bar are the window's, through
+    // every panel, narrowed or widened, and every value set on a bar.
+    void rangesAreTheScrollBars() {
+        Form1 f;
+        auto same = [&f](const char* step) {
+            const ScrollRange want1{f.HScroll1->minimum(), f.HScroll1->maximum(),
+                                    f.HScroll1->value()};
+            const ScrollRange want2{f.HScroll2->minimum(), f.HScroll2->maximum(),
+                                    f.HScroll2->value()};
+            for (auto [got, want] : {std::pair{f.doc.HScroll1, want1}, {f.doc.HScroll2, want2}}) {
+                QVERIFY2(got.minimum == want.minimum && got.maximum == want.maximum &&
+                             got.value == want.value,
+                         step);
+            }
+            QCOMPARE(int(f.doc.start), f.HScroll1->value());
+        };
+        same("start");
+        for (const char* step : {"Lauflänge", "Autokorrelation", "Struktur", "Bild",
+                                 "Breite_suchen", "Struktur", "Lauflänge", "Worthäufigkeit"}) {
+            fixture::choose(f, QString::fromUtf8(step));
+            same(step);
+            f.HScroll2->setValue(f.HScroll2->maximum());
+            f.HScroll1->setValue(f.HScroll1->maximum() - 1);
+            same(step);
+        }
     }
 
     // The correlation's panel raises "Weite =" to 10 and refreshes the view from inside it;
