@@ -157,7 +157,8 @@ void Form1::buildPicture(QWidget* client) {
         if (Anzeige == viewTag::picture) showPicture();
     });
     connect(Check1, &QCheckBox::toggled, this, [this](bool on) { Picture4->setInverted(on); });
-    connect(Check2, &QCheckBox::toggled, this, [this] {
+    connect(Check2, &QCheckBox::toggled, this, [this](bool on) {
+        doc.upsideDown = on;
         if (Anzeige == viewTag::picture) showPicture();
     });
     pictureControls(false);
@@ -176,18 +177,10 @@ void Form1::pictureControls(bool shown) {
 // of "Breite =" cells from its beginning, shifted by "Start =" (a header before the picture's
 // rows, for example). The grid belongs to the file: walking moves the frame of the 4001 cells
 // the other views analyse through it, and the box shows the lines around them.
+// The document's layout ("Kopfüber" follows Check2 there), at the box's zoom.
 PictureLayout Form1::pictureLayout() const {
-    PictureLayout layout;
-    layout.width = std::max<int>(1, breite);
+    PictureLayout layout = doc.pictureLayout();
     layout.zoom = Zoom1->value();
-    layout.upsideDown = Check2->isChecked();
-    if (pictureWalks()) {
-        layout.first = std::clamp<long long>(start, 0, lastCell) % layout.width;
-        layout.symbols = importSource->scan.symbols - layout.first;
-        return layout;
-    }
-    layout.first = std::clamp<long long>(start, 0, lastCell);
-    layout.symbols = cellCount - layout.first;
     return layout;
 }
 
