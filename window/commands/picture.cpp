@@ -191,8 +191,8 @@ long long Form1::pictureAnchor() const {
 std::vector<std::uint8_t> Form1::pictureSymbols(long long first, std::size_t count) const {
     if (pictureWalks()) {
         // Only the rows in view are read, wherever they lie in the file.
-        const SymbolsRead got = readSymbols(*importSource, first, static_cast<long long>(count),
-                                            fileReader(importName()));
+        const SymbolsRead got =
+            readSymbols(*importSource, first, static_cast<long long>(count), doc.importReader);
         return got.codes;
     }
     // Cells are numbered 0 to 4000, as "Start =" counts them.
@@ -208,7 +208,7 @@ std::optional<SymbolRange> Form1::pictureFrame() const {
 }
 
 bool Form1::pictureWalks() const {
-    return importSource && canMove(*importSource);
+    return doc.pictureWalks();
 }
 
 // The line of the picture's anchor in the top row, or in the bottom row when the picture
