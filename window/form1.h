@@ -280,12 +280,8 @@ class Form1 : public QMainWindow, private DocumentObserver {
     void showRasterAt(int w);
     // The last scan of the width view, for the readout and the click.
     WidthScan& widthScan = doc.widthScan;
-    // What the width view scans: the cells from "Start =" on.
-    struct WidthData {
-        std::vector<std::uint8_t> codes;
-        long long start = 0;
-        WidthOrigin origin = WidthOrigin::cells;
-    };
+    // What the width view scans: the document's (the cells from "Start =" on, or the file).
+    using WidthData = Document::WidthData;
     WidthData widthData() const;
     // ---- the comparison with chance (window/commands/chance.cpp) ----
     // The switch; each chart view's result (document/viewresults.h) carries what chance would

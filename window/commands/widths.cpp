@@ -16,8 +16,7 @@
 // The document's: the cells from "Start =" on, or for an imported file longer than the cells
 // the file itself from the same place on (bounded reads at that place only).
 Form1::WidthData Form1::widthData() const {
-    Document::WidthData data = doc.widthData();
-    return {std::move(data.codes), data.start, data.origin};
+    return doc.widthData();
 }
 
 void Form1::Breite_suchen() {
