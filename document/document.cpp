@@ -30,6 +30,7 @@ void Document::load(const Cells& newCells, const Tag& auswahl, std::optional<Fil
     Auswahl = auswahl;
     importSource = std::move(source);
     importReader = importSource ? std::move(reader) : FileReader{};
+    if (observer) observer->sourceChanged();
     kennen();
 }
 
@@ -49,6 +50,7 @@ void Document::setStart(int value) {
     const int v = std::clamp(value, HScroll1.minimum, HScroll1.maximum);
     if (v == HScroll1.value) return;
     HScroll1.value = v;
+    if (observer) observer->rangeChanged(DocumentObserver::Bar::start, HScroll1);
     HScroll1_Change();
 }
 
@@ -56,6 +58,7 @@ void Document::setEnd(int value) {
     const int v = std::clamp(value, HScroll2.minimum, HScroll2.maximum);
     if (v == HScroll2.value) return;
     HScroll2.value = v;
+    if (observer) observer->rangeChanged(DocumentObserver::Bar::second, HScroll2);
     HScroll2_Change();
 }
 
@@ -79,13 +82,16 @@ const ViewResult* Document::result(const Tag& view) const {
     return nullptr;
 }
 
-void Document::keep(ViewResult r) {
-    for (ViewResult& kept : results_)
-        if (kept.view == r.view) {
-            kept = std::move(r);
-            return;
-        }
-    results_.push_back(std::move(r));
+const ViewResult& Document::keep(ViewResult r) {
+    ViewResult* kept = nullptr;
+    for (ViewResult& earlier : results_)
+        if (earlier.view == r.view) kept = &earlier;
+    if (kept)
+        *kept = std::move(r);
+    else
+        kept = &results_.emplace_back(std::move(r));
+    if (observer) observer->resultKept(*kept);
+    return *kept;
 }
 
 // ---- the panels' ranges ----
@@ -96,9 +102,12 @@ void Document::setRange(ScrollRange& bar, int minimum, int maximum, void (Docume
     bar.minimum = minimum;
     bar.maximum = std::max(minimum, maximum);
     const int v = std::clamp(bar.value, bar.minimum, bar.maximum);
-    if (v == bar.value) return;
+    const bool moved = v != bar.value;
     bar.value = v;
-    (this->*changed)();
+    if (observer)
+        observer->rangeChanged(
+            &bar == &HScroll1 ? DocumentObserver::Bar::start : DocumentObserver::Bar::second, bar);
+    if (moved) (this->*changed)();
 }
 
 void Document::HScroll1_Change() {
@@ -256,6 +265,15 @@ void Document::Übersicht() {
         r.records = overviewJson(map, std::string());
     }
     keep(std::move(r));
+}
+
+// ---- a plain chart view ----
+
+void Document::plainChart(const ViewRegistration& view) {
+    Anzeige = Tag(view.tag);
+    // A narrowed range refreshes this view from inside the panel, as for the run lengths.
+    runPanel();
+    keep(view.result(*this));
 }
 
 // ---- the pattern search ----

@@ -15,6 +15,7 @@
 #include "views/words.h"
 #include "views/wordschance.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -54,14 +55,37 @@ struct ScrollRange {
     int value = 0;
 };
 
+// What a presenter of the document is told, in the order it happens: a new source, a panel's
+// scroll bar with a new range or value (before the refresh that a moved value starts), and a
+// view's new result as it is kept. A refresh started from inside a panel is told from inside
+// it, so a window that paints on each result paints in the order the commands compute.
+class DocumentObserver {
+  public:
+    enum class Bar : std::uint8_t { start, second }; // "Start =" and the second scroll bar
+
+    virtual ~DocumentObserver() = default;
+    virtual void sourceChanged() {}
+    virtual void rangeChanged(Bar bar, const ScrollRange& range) {
+        (void)bar;
+        (void)range;
+    }
+    virtual void resultKept(const ViewResult& result) { (void)result; }
+};
+
 // What the program knows, without a window: the source, the cells, the parameters the panels
 // carry, the current view and each view's last result. The views' commands are operations on
 // it in the window's order of steps, including the refreshes that a narrowed range of "Start ="
 // or of the second scroll bar starts from inside a panel. The names are the program's own.
+struct ViewRegistration;
+
 class Document {
   public:
     // As the program starts: the Arecibo message, "Start =" 0, "Breite =" 23, the raster.
     Document();
+    // Nothing loaded yet, every field at zero: for a window that builds its controls first
+    // and then loads the start itself.
+    struct Unloaded {};
+    explicit Document(Unloaded) {}
 
     // ---- the source ----
     Cells cells{};
@@ -89,6 +113,9 @@ class Document {
     WidthScan widthScan;
     WordCount wordCount;
 
+    // Told of every change below; none: nobody watches (the report mode).
+    DocumentObserver* observer = nullptr;
+
     // ---- operations ----
     // The cells of a newly opened source; the view shown is computed anew.
     void load(const Cells& newCells, const Tag& auswahl, std::optional<FileSource> source = {},
@@ -109,6 +136,15 @@ class Document {
     bool typePattern(std::string_view typed);
     static std::string patternTooLong(); // what the program says then (UTF-8)
 
+    // A view's new result, in place of its last; the observer is told.
+    const ViewResult& keep(ViewResult r);
+    // The block the cells repeat, which a comparison covers once; 0 with the comparison off.
+    int comparedBlock() const;
+
+    // What the comparisons simulated so far, kept for the next stretch of the same shape.
+    TemperatureChanceCache& temperatureChances() { return temperatureChances_; }
+    WordChanceCache& wordChances() { return wordChances_; }
+
     // The last result of each view computed so far; nullptr for one never computed.
     const ViewResult* result(const Tag& view) const;
     // The result of the view shown.
@@ -128,6 +164,9 @@ class Document {
     void Breite_suchen();
     void Bild();
     void bildRefresh();
+    // A plain chart view of the registrations: the run panel, then its result.
+    void plainChart(const ViewRegistration& view);
+    template <std::size_t i> void registeredChart(); // the view at place i of the table
 
     // The panels' ranges, in the order the panels set them.
     void structurePanel();
@@ -152,9 +191,6 @@ class Document {
     TemperatureChanceCache temperatureChances_;
     WordChanceCache wordChances_;
 
-    void keep(ViewResult r); // the view's new result, in place of its last
-    // The block the cells repeat, which a comparison covers once; 0 with the comparison off.
-    int comparedBlock() const;
     void laufen();
     void setRange(ScrollRange& bar, int minimum, int maximum, void (Document::*changed)());
     void HScroll1_Change();

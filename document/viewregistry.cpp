@@ -3,6 +3,11 @@
 #include "core/say.h"
 #include "document/document.h"
 
+#include <cstdlib>
+#include <iterator>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using Menu = ViewRegistration::Menu;
@@ -266,12 +271,32 @@ const ViewRegistration registrations[] = {
 
 } // namespace
 
+template <std::size_t i> void Document::registeredChart() {
+    plainChart(viewRegistrations()[i]);
+}
+
+namespace {
+
+// A plain chart view's command and refresh: the view at its place in the table.
+template <std::size_t... i> std::vector<ViewRegistration> completed(std::index_sequence<i...>) {
+    std::vector<ViewRegistration> rows(std::begin(registrations), std::end(registrations));
+    constexpr void (Document::*plain[])() = {&Document::registeredChart<i>...};
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        if (rows[k].result && !rows[k].command) rows[k].command = rows[k].refresh = plain[k];
+    return rows;
+}
+
+} // namespace
+
 std::span<const ViewRegistration> viewRegistrations() {
-    return registrations;
+    static_assert(std::size(registrations) <= mostViews);
+    static const std::vector<ViewRegistration> rows =
+        completed(std::make_index_sequence<std::size(registrations)>());
+    return rows;
 }
 
 const ViewRegistration* viewRegistration(const Tag& tag) {
-    for (const ViewRegistration& r : registrations)
+    for (const ViewRegistration& r : viewRegistrations())
         if (tag == r.tag) return &r;
     return nullptr;
 }

@@ -2,10 +2,13 @@
 
 #include "core/tag.h"
 
+#include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 class Document;
+struct ViewResult;
 
 // One registration a view: what it is called and where its menu item stands, what its panel
 // carries, how the document computes it (and with it the comparison with chance of a chart
@@ -34,7 +37,17 @@ struct ViewRegistration {
     const char* english = nullptr;
     const char* helpHeading = nullptr; // its paragraph on the help page
     const char* helpText = nullptr;
+    // A plain chart view (the run panel's "Start =" and "Ende =", nothing of its own to keep)
+    // needs no command: its result from the document's state, with the comparison when it is
+    // on, and the readout under the pointer in its chart's user units (grown: the larger
+    // window's wording). Its command and refresh are then the document's, and the window
+    // presents it without a presenter row of its own.
+    ViewResult (*result)(Document& doc) = nullptr;
+    std::string (*readout)(const Document& doc, float X, float Y, bool grown) = nullptr;
 };
+
+// At most this many views: each plain chart view gets its command by its place in the table.
+inline constexpr std::size_t mostViews = 32;
 
 std::span<const ViewRegistration> viewRegistrations();
 

@@ -258,3 +258,19 @@ int repeatedBlock(const Tag& auswahl, const std::optional<FileSource>& source, c
     const int n = repeatedLength(cells);
     return n < cellCount ? n : 0;
 }
+
+ViewResult chartResult(std::string_view view, std::string report, float width, float height,
+                       std::span<const ChartBox> bars, std::span<const ChanceLine> lines) {
+    ViewResult r;
+    r.view = view;
+    r.text = std::move(report);
+    scale(r, width, height);
+    for (const ChartBox& bar : bars) fill(r, bar);
+    for (const ChanceLine& l : lines) line(r, l.x1, l.y1, l.x2, l.y2);
+    return r;
+}
+
+void compareWithChance(ViewResult& r, std::span<const ChanceLine> lines, const ChanceP& c) {
+    drawChance(r, std::vector<ChanceLine>(lines.begin(), lines.end()));
+    endReportWith(r, c);
+}

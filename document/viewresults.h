@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 // Each chart view's result (its report, its chart in user units and, with the comparison on,
 // what chance gives and p) from what the view is computed of. The document's commands and the
@@ -41,5 +42,11 @@ ViewResult widthsResult(const WidthScan& scan, std::span<const std::uint8_t> sca
 // The word frequencies from their count; the comparison simulates, and keeps what it simulated
 // in `cache`.
 ViewResult wordsResult(const WordCount& count, bool chance, WordChanceCache& cache);
+// A chart view's result from its report and its chart in its user units (width by height, the
+// bars first, then the lines); `compareWithChance` draws what chance gives over it, last, and
+// ends the report with the line of p.
+ViewResult chartResult(std::string_view view, std::string report, float width, float height,
+                       std::span<const ChartBox> bars, std::span<const ChanceLine> lines = {});
+void compareWithChance(ViewResult& r, std::span<const ChanceLine> lines, const ChanceP& c);
 // The picture view's description of its layout.
 ViewResult pictureResult(const PictureLayout& layout);

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -226,6 +227,16 @@ void Form1::buildParameters(QWidget* client) {
 
     // The names beside the captions follow them (retranslate); Label2's the panels change.
 
+    // The document's ranges of "Start =" and the second scroll bar are these bars' own at
+    // every step: a new range before the value it moves, a value before its refresh.
+    for (auto [bar, range] :
+         {std::pair{HScroll1, &doc.HScroll1}, std::pair{HScroll2, &doc.HScroll2}}) {
+        connect(bar, &QScrollBar::rangeChanged, this, [range](int lowest, int highest) {
+            range->minimum = lowest;
+            range->maximum = highest;
+        });
+        connect(bar, &QScrollBar::valueChanged, this, [range](int v) { range->value = v; });
+    }
     // Change events arrive at once, also when a new range moves a value, so the nested
     // refresh of a panel step happens in the middle of that step.
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });

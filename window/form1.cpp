@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+    doc.observer = this;
     buildControls();
     buildMenus();
     watchGrowth();
@@ -71,6 +72,10 @@ void Form1::setZeigstr(const std::string& raster) {
 
 std::string Form1::zeigstrText() const {
     return shownRaster(zeigstr);
+}
+
+void Form1::resultKept(const ViewResult& result) {
+    showResult(result);
 }
 
 void Form1::showResult(const ViewResult& result) {

@@ -19,6 +19,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -48,11 +49,12 @@ class PositionQuestion;
 class PictureBox;
 class StartQuestion;
 struct Overview;
+struct ViewRegistration;
 
 // The one window of the program. It owns every field and control under the names the
 // program uses; the commands are plain member functions (no moc: some names are not ASCII).
 // This header is the window's index: each block of members names the file that implements it.
-class Form1 : public QMainWindow {
+class Form1 : public QMainWindow, private DocumentObserver {
     // The window's texts are German in the source and looked up under "Form1" (no moc here).
     Q_DECLARE_TR_FUNCTIONS(Form1)
 
@@ -60,36 +62,41 @@ class Form1 : public QMainWindow {
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
+    // What the program knows: the source, the cells, the parameters, the view shown and what
+    // the views leave behind. The fields below that it holds are names for its members, so
+    // the window's commands and the document read and change one and the same state.
+    Document doc{Document::Unloaded{}};
+
     // ---- fields, in the order the program has always listed them (set by the commands below) ----
-    RunTable runTable{};
-    std::int16_t topLength = 0;
-    float topCount = 0;
-    std::int16_t maxLength = 0;
-    std::int16_t topSymbol = 0;
-    std::uint8_t over500 = 0;
+    RunTable& runTable = doc.runStats.runTable;
+    std::int16_t& topLength = doc.runStats.topLength;
+    float& topCount = doc.runStats.topCount;
+    std::int16_t& maxLength = doc.runStats.maxLength;
+    std::int16_t& topSymbol = doc.runStats.topSymbol;
+    std::uint8_t& over500 = doc.runStats.over500;
     std::int16_t codeBase = 0;
     std::int16_t codeRange = 0;
     std::int16_t firstMask = 0;
     std::uint8_t bitsPerChar = 0;
-    std::int16_t breite = 0;
-    std::int16_t start = 0;
-    float halfWidth = 0;
+    std::int16_t& breite = doc.breite;
+    std::int16_t& start = doc.start;
+    float& halfWidth = doc.halfWidth;
     QString fileName;
-    Tag Auswahl;
-    Tag Anzeige;
+    Tag& Auswahl = doc.Auswahl;
+    Tag& Anzeige = doc.Anzeige;
     // What the input panel takes: a search pattern, or a sequence as 0/1 values, digits, text
     // or any characters; the values are those the program has always kept.
     enum class InputMode : std::uint8_t { pattern = 0, bits = 1, digits = 2, texts = 3, all = 4 };
     InputMode inputMode = InputMode::pattern;
-    std::string muster;
-    Cells cells{};
+    std::string& muster = doc.muster;
+    Cells& cells = doc.cells;
     // The comparison with chance, switched by the menu item Zufallsvergleich; off at start.
-    bool zufallsvergleich = false;
+    bool& zufallsvergleich = doc.zufallsvergleich;
     // The p of the comparison that ends the report in Text5; nothing when it has none.
     std::optional<double> reportP;
     // The imported file while it is the source of the sequence, with the place the cells
     // stand in it (window/commands/walk.cpp); nothing for every other source.
-    std::optional<FileSource> importSource;
+    std::optional<FileSource>& importSource = doc.importSource;
 
     // ---- controls (window/controls.cpp; objectName equal to the member name) ----
     QPlainTextEdit* zeigstr = nullptr;
@@ -242,6 +249,14 @@ class Form1 : public QMainWindow {
     // second line, when the text needs it.
     void showReadout(const std::string& text);
 
+    // ---- a plain chart view of the registrations (window/viewtable.cpp) ----
+    // Its menu command and refresh: the run panel, then its result from the document, shown
+    // and kept there.
+    void plainChart(const ViewRegistration& view);
+    template <std::size_t i> void registeredChart(); // the registration at place i
+    // The readout of the view shown, as its registration reads its chart.
+    std::string registeredReadout(float X, float Y) const;
+
     // ---- the Arecibo message (window/commands/arecibo.cpp) ----
     void Aerocibo();
 
@@ -284,13 +299,9 @@ class Form1 : public QMainWindow {
     // The structure view at width w, as Struktur and "Breite =" would give it.
     void showRasterAt(int w);
     // The last scan of the width view, for the readout and the click.
-    WidthScan widthScan;
-    // What the width view scans: the cells from "Start =" on.
-    struct WidthData {
-        std::vector<std::uint8_t> codes;
-        long long start = 0;
-        WidthOrigin origin = WidthOrigin::cells;
-    };
+    WidthScan& widthScan = doc.widthScan;
+    // What the width view scans: the document's (the cells from "Start =" on, or the file).
+    using WidthData = Document::WidthData;
     WidthData widthData() const;
     // ---- the comparison with chance (window/commands/chance.cpp) ----
     // The switch; each chart view's result (document/viewresults.h) carries what chance would
@@ -337,9 +348,9 @@ class Form1 : public QMainWindow {
     std::string wordReadout(float X, float Y) const;
     // Bits a word, from "Wortlänge ="; whether a word begins at every cell ("Überlappend",
     // off at start) or the words follow each other.
-    std::int16_t wortlänge = defaultWordLength;
-    bool überlappend = false;
-    WordCount wordCount; // the last count, for the readout
+    std::int16_t& wortlänge = doc.wortlänge;
+    bool& überlappend = doc.überlappend;
+    WordCount& wordCount = doc.wordCount; // the last count, for the readout
     // ---- the overview of a whole file (window/commands/overview.cpp) ----
     void Übersicht();
     void overviewPanel();
@@ -419,10 +430,13 @@ class Form1 : public QMainWindow {
     void setZeigstr(const std::string& raster);
     std::string zeigstrText() const;
     // A view's result from the document's computations: its chart on Picture1, its report in
-    // Text5 and its p.
+    // Text5 and its p. The window shows each chart view's result as the document keeps it:
+    // the commands keep their results there (doc.keep), and a refresh from inside a panel is
+    // shown from inside it.
     void showResult(const ViewResult& result);
 
   protected:
+    void resultKept(const ViewResult& result) override;
     void closeEvent(QCloseEvent* event) override;
     // Files dropped on the window or on one of its boxes (window/commands/import.cpp).
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -454,8 +468,7 @@ class Form1 : public QMainWindow {
     // The random source's one series for the whole run of the program (window/commands/random.cpp).
     RandomSeries randomSeries;
 
-    // Temperatures of random stretches already simulated (window/commands/chance.cpp).
-    TemperatureChanceCache temperatureChances;
-    // Word statistics of random stretches already simulated (window/commands/words.cpp).
-    WordChanceCache wordChances;
+    // Temperatures and word statistics of random stretches already simulated: the document's.
+    TemperatureChanceCache& temperatureChances = doc.temperatureChances();
+    WordChanceCache& wordChances = doc.wordChances();
 };

@@ -1,7 +1,13 @@
 #include "window/viewtable.h"
 
+#include <array>
 #include <cstdlib>
+#include <utility>
 #include <vector>
+
+template <std::size_t i> void Form1::registeredChart() {
+    plainChart(viewRegistrations()[i]);
+}
 
 namespace {
 
@@ -69,14 +75,32 @@ const Presenter presenters[] = {
      .clickWidth = &Form1::chosenWidthAt},
 };
 
-// Every registered view has its presenter; a registration without one is a build that must
-// not start.
+template <std::size_t... i>
+constexpr std::array<void (Form1::*)(), sizeof...(i)> plainCommands(std::index_sequence<i...>) {
+    return {&Form1::registeredChart<i>...};
+}
+
+// A plain chart view (a registration with its result) is presented alike by every window:
+// its command and refresh are its place in the table, its readout its registration's.
+Presenter plainPresenter(const ViewRegistration& v, std::size_t place) {
+    static constexpr auto commands = plainCommands(std::make_index_sequence<mostViews>());
+    return {.tag = v.tag,
+            .command = commands[place],
+            .refresh = commands[place],
+            .readout = v.readout ? &Form1::registeredReadout : nullptr};
+}
+
+// Every registered view has its presenter; a registration without one that is no plain chart
+// view is a build that must not start.
 std::vector<ViewRow> joined() {
     std::vector<ViewRow> rows;
-    for (const ViewRegistration& v : viewRegistrations()) {
+    for (std::size_t place = 0; place < viewRegistrations().size(); ++place) {
+        const ViewRegistration& v = viewRegistrations()[place];
         const Presenter* p = nullptr;
         for (const Presenter& candidate : presenters)
             if (candidate.tag == v.tag) p = &candidate;
+        const Presenter plain = v.result ? plainPresenter(v, place) : Presenter{};
+        if (!p && v.result) p = &plain;
         if (!p) std::abort();
         rows.push_back({.tag = v.tag,
                         .menu = v.menu,
@@ -99,6 +123,18 @@ std::vector<ViewRow> joined() {
 }
 
 } // namespace
+
+void Form1::plainChart(const ViewRegistration& view) {
+    Anzeige = Tag(view.tag);
+    // A narrowed range refreshes this view from inside the panel, as for the run lengths.
+    runPanel();
+    doc.keep(view.result(doc));
+}
+
+std::string Form1::registeredReadout(float X, float Y) const {
+    const ViewRegistration* v = viewRegistration(Anzeige);
+    return v && v->readout ? v->readout(doc, X, Y, grown()) : std::string();
+}
 
 std::span<const ViewRow> viewTable() {
     static const std::vector<ViewRow> rows = joined();

@@ -12,6 +12,26 @@
 // std::string compared with its text shown on a failure.
 #define COMPARE_TEXT(a, b) QCOMPARE(QString::fromStdString(a), QString::fromStdString(b))
 
+namespace {
+
+// Writes down what the document tells, one line an event.
+struct Recorder : DocumentObserver {
+    QStringList told;
+    void sourceChanged() override { told << QStringLiteral("source"); }
+    void rangeChanged(Bar bar, const ScrollRange& r) override {
+        told << QStringLiteral("%1 %2..%3 = %4")
+                    .arg(bar == Bar::start ? "start" : "second")
+                    .arg(r.minimum)
+                    .arg(r.maximum)
+                    .arg(r.value);
+    }
+    void resultKept(const ViewResult& r) override {
+        told << QStringLiteral("kept ") + QString::fromStdString(r.view.text());
+    }
+};
+
+} // namespace
+
 class DocumentTest : public QObject {
     Q_OBJECT
 
@@ -59,6 +79,39 @@ class DocumentTest : public QObject {
         });
         QCOMPARE(points, 11);
         QCOMPARE(r->chart.front().x1, 11.0f);
+    }
+
+    // An observer learns each range and each result in the order the commands make them: the
+    // correlation's panel raises "Weite =" to 10, and the view computed from inside the panel
+    // is told before the panel has set its last range, the command's own result after it.
+    void observerSeesTheNestedOrder() {
+        Document d;
+        d.setEnd(5);
+        Recorder rec;
+        d.observer = &rec;
+        d.choose(Tag(viewTag::autocorrelation));
+        const QStringList want = {
+            "start 0..4000 = 0",
+            "second 2..4000 = 5",
+            "second 10..4000 = 10",
+            "start 0..4000 = 0",
+            "second 10..4000 = 10",
+            "second 10..4000 = 10",
+            "kept auto",
+            "kept auto",
+        };
+        QCOMPARE(rec.told, want);
+
+        rec.told.clear();
+        d.setStart(7);
+        d.setStart(7); // unchanged: nothing to tell
+        Cells zeros;
+        zeros.fill(codeZero);
+        d.load(zeros, Tag(sourceTag::typed));
+        QCOMPARE(rec.told,
+                 (QStringList{"start 0..4000 = 7", "start 0..4000 = 7", "second 10..4000 = 10",
+                              "second 10..4000 = 10", "kept auto", "source", "start 0..4000 = 7",
+                              "second 10..4000 = 10", "second 10..4000 = 10", "kept auto"}));
     }
 
     // Values beyond a range are set to its end, as on a scroll bar; the tag of no view is

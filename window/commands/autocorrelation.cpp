@@ -25,7 +25,5 @@ void Form1::Autokorrelation() {
     }
     Picture2->hide();
 
-    showResult(
-        autocorrelationResult(cells, start, width, zufallsvergleich,
-                              zufallsvergleich ? repeatedBlock(Auswahl, importSource, cells) : 0));
+    doc.keep(autocorrelationResult(cells, start, width, zufallsvergleich, doc.comparedBlock()));
 }

@@ -24,8 +24,7 @@ void Form1::muszeig() {
     }
     Picture2->hide();
 
-    showResult(patternResult(cells, muster, zufallsvergleich,
-                             zufallsvergleich ? repeatedBlock(Auswahl, importSource, cells) : 0));
+    doc.keep(patternResult(cells, muster, zufallsvergleich, doc.comparedBlock()));
 }
 
 void Form1::Muster() {

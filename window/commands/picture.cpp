@@ -160,7 +160,8 @@ void Form1::buildPicture(QWidget* client) {
         if (Anzeige == viewTag::picture) showPicture();
     });
     connect(Check1, &QCheckBox::toggled, this, [this](bool on) { Picture4->setInverted(on); });
-    connect(Check2, &QCheckBox::toggled, this, [this] {
+    connect(Check2, &QCheckBox::toggled, this, [this](bool on) {
+        doc.upsideDown = on;
         if (Anzeige == viewTag::picture) showPicture();
     });
     pictureControls(false);
@@ -179,18 +180,10 @@ void Form1::pictureControls(bool shown) {
 // of "Breite =" cells from its beginning, shifted by "Start =" (a header before the picture's
 // rows, for example). The grid belongs to the file: walking moves the frame of the 4001 cells
 // the other views analyse through it, and the box shows the lines around them.
+// The document's layout ("Kopfüber" follows Check2 there), at the box's zoom.
 PictureLayout Form1::pictureLayout() const {
-    PictureLayout layout;
-    layout.width = std::max<int>(1, breite);
+    PictureLayout layout = doc.pictureLayout();
     layout.zoom = Zoom1->value();
-    layout.upsideDown = Check2->isChecked();
-    if (pictureWalks()) {
-        layout.first = std::clamp<long long>(start, 0, lastCell) % layout.width;
-        layout.symbols = importSource->scan.symbols - layout.first;
-        return layout;
-    }
-    layout.first = std::clamp<long long>(start, 0, lastCell);
-    layout.symbols = cellCount - layout.first;
     return layout;
 }
 
@@ -201,8 +194,8 @@ long long Form1::pictureAnchor() const {
 std::vector<std::uint8_t> Form1::pictureSymbols(long long first, std::size_t count) const {
     if (pictureWalks()) {
         // Only the rows in view are read, wherever they lie in the file.
-        const SymbolsRead got = readSymbols(*importSource, first, static_cast<long long>(count),
-                                            fileReader(importName()));
+        const SymbolsRead got =
+            readSymbols(*importSource, first, static_cast<long long>(count), doc.importReader);
         return got.codes;
     }
     // Cells are numbered 0 to 4000, as "Start =" counts them.
@@ -218,7 +211,7 @@ std::optional<SymbolRange> Form1::pictureFrame() const {
 }
 
 bool Form1::pictureWalks() const {
-    return importSource && canMove(*importSource);
+    return doc.pictureWalks();
 }
 
 // The line of the picture's anchor in the top row, or in the bottom row when the picture

@@ -66,6 +66,8 @@ void Form1::restoreSettings() {
 
 void Form1::setImportSource(std::optional<FileSource> source) {
     importSource = std::move(source);
+    // The document reads the file again (the width view's scan) through the same name.
+    doc.importReader = importSource ? fileReader(importName()) : FileReader{};
     showImportSource();
 }
 

@@ -13,19 +13,10 @@
 
 #include <algorithm>
 
-// The cells from "Start =" on; for an imported file longer than the cells, the file itself
-// from the same place on, up to what the scan takes (bounded reads at that place only).
+// The document's: the cells from "Start =" on, or for an imported file longer than the cells
+// the file itself from the same place on (bounded reads at that place only).
 Form1::WidthData Form1::widthData() const {
-    const int from = std::clamp<int>(start, 0, lastCell);
-    if (importSource && canMove(*importSource)) {
-        const long long first = importSource->position + from;
-        SymbolsRead got = readSymbols(*importSource, first, static_cast<long long>(mostScanned),
-                                      fileReader(importName()));
-        if (got.fault == ReadFault::none && !got.codes.empty())
-            return {std::move(got.codes), first, WidthOrigin::file};
-        // A file that went or shrank since the cells were read: the cells still stand.
-    }
-    return {std::vector<std::uint8_t>(cells.begin() + from, cells.end()), from, WidthOrigin::cells};
+    return doc.widthData();
 }
 
 void Form1::Breite_suchen() {
@@ -34,7 +25,7 @@ void Form1::Breite_suchen() {
     const WidthData data = widthData();
     widthScan = scanWidths(data.codes, data.start, data.origin, true);
 
-    showResult(widthsResult(widthScan, data.codes, cells, start, zufallsvergleich));
+    doc.keep(widthsResult(widthScan, data.codes, cells, start, zufallsvergleich));
 }
 
 int Form1::chosenWidthAt(float X) const {

@@ -73,7 +73,7 @@ void Form1::Worthäufigkeit() {
     Anzeige = viewTag::words;
     wordPanel();
     wordCount = countWords(cells, start, breite, wortlänge, überlappend);
-    showResult(wordsResult(wordCount, zufallsvergleich, wordChances));
+    doc.keep(wordsResult(wordCount, zufallsvergleich, wordChances));
 }
 
 std::string Form1::wordReadout(float X, float) const {
