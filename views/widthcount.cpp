@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace {
 
@@ -12,6 +13,9 @@ using bitpack::Word;
 using bitpack::wordBits;
 
 constexpr int sampleCells = sampleBlock * sampleBlocks;
+// Pairs of cells compared over all widths from which the count takes a second core: about
+// a millisecond of work on one.
+constexpr long long splitFrom = 1LL << 26;
 
 // Where the sample blocks begin (multiples of 64, at least a block apart, each leaving
 // lastLag cells behind it), or none when every cell can be compared at every width.
@@ -28,6 +32,7 @@ std::vector<int> sampleStarts(int count, int lastLag) {
 struct Packed {
     const Word* bits;
     int count;
+    int firstLag;
     int lastLag;
     const std::vector<int>* starts;
     std::vector<int>* agreements;
@@ -35,7 +40,7 @@ struct Packed {
 };
 
 [[gnu::always_inline]] inline void agreementLoop(const Packed& p) {
-    for (int w = 1; w <= p.lastLag; ++w) {
+    for (int w = p.firstLag; w <= p.lastLag; ++w) {
         const auto i = static_cast<std::size_t>(w);
         const int pairs = (*p.pairs)[i];
         if (pairs <= 0) break;
@@ -116,8 +121,24 @@ std::vector<int> widthAgreements(const std::uint8_t* codes, int count, int lastL
     agreements[0] = count;
     const std::vector<int> starts = sampleStarts(count, lastLag);
     const std::vector<int> pairs = widthPairs(count, lastLag);
-    bitpack::withPopcount<agreementLoop>(
-        Packed{bits.data(), count, lastLag, &starts, &agreements, &pairs});
+    // Each width's count is its own, so over a long file the widths are shared between two
+    // cores: the upper half in a thread of its own, the lower one here. Short data stay on one
+    // core, where starting a thread would cost more than it saves.
+    const long long work =
+        static_cast<long long>(pairs[std::min<std::size_t>(1, pairs.size() - 1)]) * lastLag;
+    const int half = lastLag / 2;
+    if (work >= splitFrom && half >= 1 && std::thread::hardware_concurrency() >= 2) {
+        std::thread upper([&] {
+            bitpack::withPopcount<agreementLoop>(
+                Packed{bits.data(), count, half + 1, lastLag, &starts, &agreements, &pairs});
+        });
+        bitpack::withPopcount<agreementLoop>(
+            Packed{bits.data(), count, 1, half, &starts, &agreements, &pairs});
+        upper.join();
+    } else {
+        bitpack::withPopcount<agreementLoop>(
+            Packed{bits.data(), count, 1, lastLag, &starts, &agreements, &pairs});
+    }
     return agreements;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -585,9 +586,20 @@ int Suggester::byCodeLength(int first) const {
     // A first look on a part of the stretch leaves a few finalists for the whole of it.
     const int glance = std::min(count, glancedCells);
     const CodedStretch part = codedStretch(codes_, (n - glance) / 2, glance, lookBack(widest));
-    std::vector<std::pair<double, int>> looks;
-    for (std::size_t k = 1; k < widths.size(); ++k)
-        looks.emplace_back(saved(lineCode(part, widths[k])), widths[k]);
+    // Each width's look is its own: on two cores half of them in a thread of their own.
+    std::vector<std::pair<double, int>> looks(widths.size() - 1);
+    auto look = [&](std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k)
+            looks[k - 1] = {saved(lineCode(part, widths[k])), widths[k]};
+    };
+    if (const std::size_t middle = 1 + looks.size() / 2;
+        looks.size() >= 4 && std::thread::hardware_concurrency() >= 2) {
+        std::thread upper(look, middle, widths.size());
+        look(1, middle);
+        upper.join();
+    } else {
+        look(1, widths.size());
+    }
     const auto kept = std::min<std::ptrdiff_t>(finalists, std::ssize(looks));
     std::partial_sort(looks.begin(), looks.begin() + kept, looks.end(), std::greater<>());
     int best = first;
