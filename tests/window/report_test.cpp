@@ -1,3 +1,4 @@
+#include "support/reportrun.h"
 #include "support/window.h"
 #include "window/form1.h"
 #include "window/reportmode.h"
@@ -62,43 +63,6 @@ std::string fromWindow(const QString& file, const std::string& tag, bool chance,
                                       : QString::fromStdString(f.text5()).replace("\r\n", "\n");
     if (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
     return shown.toStdString() + "\n";
-}
-
-struct Run {
-    int status = 0;
-    std::string out, err;
-};
-
-Run inProcess(const std::vector<std::string>& args) {
-    Run r;
-    const ReportRequest request = parseReportRequest(args);
-    if (request.kind != ReportRequest::report) {
-        r.status = -1;
-        r.err = request.problem;
-        return r;
-    }
-    r.status = runReports(request.options, {[&](std::string_view t) { r.out += t; },
-                                            [&](std::string_view t) { r.err += t; }});
-    return r;
-}
-
-// The program itself, with neither a display nor a platform named in its environment.
-Run program(const QStringList& args, const QByteArray& input = {},
-            const QString& configuration = {}) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!configuration.isEmpty()) env.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration);
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(env);
-    p.start(qEnvironmentVariable("STRUKTON_BIN"), args);
-    p.waitForStarted();
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2,
-            p.readAllStandardOutput().toStdString(), p.readAllStandardError().toStdString()};
 }
 
 } // namespace

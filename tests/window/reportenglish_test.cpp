@@ -2,6 +2,7 @@
 #include "document/viewregistry.h"
 #include "files/datafile.h"
 #include "support/german.h"
+#include "support/reportrun.h"
 #include "support/sequences.h"
 #include "support/xbm.h"
 #include "window/language.h"
@@ -24,41 +25,6 @@
 // German program left as it was.
 
 namespace {
-
-struct Run {
-    int status = 0;
-    std::string out, err;
-};
-
-// The program itself, without a display.
-Run program(const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(env);
-    p.start(qEnvironmentVariable("STRUKTON_BIN"), args);
-    p.waitForStarted();
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2,
-            p.readAllStandardOutput().toStdString(), p.readAllStandardError().toStdString()};
-}
-
-// In this process, in the language set.
-Run inProcess(const std::vector<std::string>& args) {
-    Run r;
-    const ReportRequest request = parseReportRequest(args);
-    if (request.kind != ReportRequest::report) {
-        r.status = request.kind == ReportRequest::usage ? 2 : -1;
-        r.err = request.problem;
-        return r;
-    }
-    r.status = runReports(request.options, {[&](std::string_view t) { r.out += t; },
-                                            [&](std::string_view t) { r.err += t; }});
-    return r;
-}
 
 void writeFile(const QString& name, const std::string& bytes) {
     QFile f(name);
