@@ -13,9 +13,10 @@ using bitpack::Word;
 using bitpack::wordBits;
 
 constexpr int sampleCells = sampleBlock * sampleBlocks;
-// Pairs of cells compared over all widths from which the count takes a second core: about
-// a millisecond of work on one.
-constexpr long long splitFrom = 1LL << 26;
+// Pairs of cells compared over all widths from which the count takes a second core: a few
+// milliseconds of work on one. The Übersicht's samples of a stretch stay below it, since
+// its stretches already keep both cores busy.
+constexpr long long splitFrom = 1LL << 28;
 
 // Where the sample blocks begin (multiples of 64, at least a block apart, each leaving
 // lastLag cells behind it), or none when every cell can be compared at every width.
