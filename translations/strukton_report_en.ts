@@ -355,6 +355,12 @@
         <source>Keine Datei angegeben.</source>
         <translation>No file given.</translation>
     </message>
+    <message>
+        <source>strukton: das Fenster (%1) lässt sich nicht starten: %2
+</source>
+        <translation>strukton: the window (%1) cannot be started: %2
+</translation>
+    </message>
 </context>
 <context>
     <name>Bericht</name>

@@ -1,10 +1,19 @@
+#include "cli/options.h"
+#include "window/language.h"
 #include "window/reportmode.h"
 
+#include <QCoreApplication>
+#include <QString>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include <unistd.h>
 
@@ -30,7 +39,20 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = reportModeMain(argc, argv)) return *status;
     const std::filesystem::path window = windowProgram();
     ::execv(window.c_str(), argv);
-    std::fprintf(stderr, "strukton: das Fenster (%s) lässt sich nicht starten: %s\n",
-                 window.c_str(), std::strerror(errno));
+    const QString why = QString::fromLocal8Bit(std::strerror(errno));
+    // Said in the language the command line chose, which needs an application for its
+    // translations.
+    int coreArgc = 1;
+    std::unique_ptr<QCoreApplication> app;
+    if (languageOption(std::vector<std::string>(argv + std::min(argc, 1), argv + argc)) == "en") {
+        app = std::make_unique<QCoreApplication>(coreArgc, argv);
+        useLanguage(Language::english);
+    }
+    std::fputs(QCoreApplication::translate(
+                   "Befehlszeile", "strukton: das Fenster (%1) lässt sich nicht starten: %2\n")
+                   .arg(QString::fromLocal8Bit(window.c_str()), why)
+                   .toUtf8()
+                   .constData(),
+               stderr);
     return 1;
 }

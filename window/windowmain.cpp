@@ -44,12 +44,22 @@ int main(int argc, char* argv[]) {
         std::fputs(noDisplayMessage(false).constData(), stderr);
         return 2;
     }
+    // A display named but not reached: Qt gives up on its platform while the application is
+    // being made, before any translation can be installed, so the note is ready beforehand.
+    static QByteArray unreached;
+    if (line.language() == Language::english) {
+        speak();
+        unreached = noDisplayMessage(true);
+        useLanguage(Language::deutsch);
+        early.reset();
+    } else {
+        unreached = noDisplayMessage(true);
+    }
     static QtMessageHandler qtNotes = nullptr;
     qtNotes = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
             if (type != QtFatalMsg) return qtNotes(type, context, text);
-            // A display named but not reached: Qt gives up on its platform.
-            std::fputs(noDisplayMessage(true).constData(), stderr);
+            std::fputs(unreached.constData(), stderr);
             std::_Exit(2);
         });
     QApplication app(line.qtArgc(), line.qtArgv());
