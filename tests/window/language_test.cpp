@@ -30,7 +30,6 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -46,14 +45,6 @@ namespace {
 // for a reader of neither language, and its first choice; and the name of the licence, which
 // spells a German word.
 const std::initializer_list<std::string_view> allowed = {"Sprache", "Deutsch", "MIT"};
-
-// The reports, the views' captions and help paragraphs and the status line come from the
-// kernels' catalogue, translated beside the window's texts. Until it holds English, those
-// texts are German by design and only their being said anew is checked.
-bool reportsInEnglish() {
-    QTranslator t;
-    return t.load(QStringLiteral(":/i18n/strukton_report_en.qm")) && !t.isEmpty();
-}
 
 bool isViewItem(const QAction* a) {
     for (const ViewRow& row : viewTable())
@@ -156,18 +147,17 @@ class LanguageTest : public QObject {
 void LanguageTest::menusAndPanelsInEnglish() {
     Form1 f;
     f.Sprache(Language::english);
-    const bool all = reportsInEnglish();
     QVERIFY(f.menu.English->isChecked());
     QVERIFY(!f.menu.Deutsch->isChecked());
-    NO_GERMAN(textsOf(&f, all));
+    NO_GERMAN(textsOf(&f, true));
     for (const ViewRow& row : viewTable()) {
         choose(f, QString::fromUtf8(row.action));
-        NO_GERMAN(textsOf(&f, all));
-        if (all) NO_GERMAN({QString::fromStdString(f.text5())});
+        NO_GERMAN(textsOf(&f, true));
+        NO_GERMAN({QString::fromStdString(f.text5())});
     }
     for (const char* command : {"Zufall", "bit", "Must_eingabe"}) {
         choose(f, QString::fromUtf8(command));
-        NO_GERMAN(textsOf(&f, all));
+        NO_GERMAN(textsOf(&f, true));
     }
 }
 
@@ -277,7 +267,6 @@ void LanguageTest::messagesAndHelpInEnglish() {
     Form1 f;
     const auto s = script(f);
     f.Sprache(Language::english);
-    const bool all = reportsInEnglish();
     choose(f, QStringLiteral("Lauflänge"));
     f.Bild_kopieren(); // a chart has a picture; the raster has none
     choose(f, QStringLiteral("Struktur"));
@@ -291,7 +280,7 @@ void LanguageTest::messagesAndHelpInEnglish() {
     QVERIFY(s.box->told.size() >= 2);
     QVERIFY(s.dialog->calls.size() >= 2);
     QStringList texts = s.box->told;
-    if (all) texts << s.box->toldTitles; // the files' notices are titled by the file readers
+    texts << s.box->toldTitles; // the files' notices are titled by the file readers
     for (const auto& call : s.dialog->calls) texts << call.filter;
     NO_GERMAN(texts);
 
@@ -303,7 +292,7 @@ void LanguageTest::messagesAndHelpInEnglish() {
     f.importFile(name);
     QVERIFY(f.importSource.has_value());
     QCOMPARE(f.windowTitle(), QStringLiteral("probe.bin – Strukton"));
-    if (all) NO_GERMAN({f.Stelle->text()});
+    NO_GERMAN({f.Stelle->text()});
 
     f.Über();
     auto* about = f.findChild<QMessageBox*>(QStringLiteral("about"));
@@ -313,9 +302,6 @@ void LanguageTest::messagesAndHelpInEnglish() {
     f.Ansichten();
     QVERIFY(f.helpPage);
     QString page = f.helpPage->findChild<QTextBrowser*>(QStringLiteral("page"))->toPlainText();
-    if (!all)
-        for (const ViewRow& row : viewTable())
-            page.remove(QString::fromUtf8(row.helpHeading)).remove(QString::fromUtf8(row.helpText));
     NO_GERMAN(QStringList({page}) + textsOf(f.helpPage, true));
     // Back in German, the page open beside the window follows.
     f.Sprache(Language::deutsch);
@@ -327,10 +313,8 @@ void LanguageTest::messagesAndHelpInEnglish() {
     QVERIFY(!germanLeft(about->text().toStdString()).empty());
 }
 
-// The view on show is computed again at a switch, so its report is said anew; once the
-// kernels' catalogue speaks English, in English.
+// The view on show is computed again at a switch, so its report is said anew, in English.
 void LanguageTest::reportsSaidAnew() {
-    const bool all = reportsInEnglish();
     for (const ViewRow& row : viewTable()) {
         if (row.reportsRaster) continue;
         Form1 f;
@@ -339,11 +323,9 @@ void LanguageTest::reportsSaidAnew() {
         f.setText5("old");
         f.Sprache(Language::english);
         QVERIFY2(f.text5() != "old", row.action);
-        if (all) {
-            QVERIFY2(germanLeft(f.text5(), allowed).empty(),
-                     qPrintable(QString::fromStdString(f.text5())));
-            QVERIFY(f.text5() != german);
-        }
+        QVERIFY2(germanLeft(f.text5(), allowed).empty(),
+                 qPrintable(QString::fromStdString(f.text5())));
+        QVERIFY(f.text5() != german);
         f.Sprache(Language::deutsch);
         QCOMPARE(f.text5(), german);
     }
