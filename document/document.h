@@ -72,12 +72,12 @@ class DocumentObserver {
     virtual void resultKept(const ViewResult& result) { (void)result; }
 };
 
+struct ViewRegistration;
+
 // What the program knows, without a window: the source, the cells, the parameters the panels
 // carry, the current view and each view's last result. The views' commands are operations on
 // it in the window's order of steps, including the refreshes that a narrowed range of "Start ="
 // or of the second scroll bar starts from inside a panel. The names are the program's own.
-struct ViewRegistration;
-
 class Document {
   public:
     // As the program starts: the Arecibo message, "Start =" 0, "Breite =" 23, the raster.

@@ -587,7 +587,7 @@ int Suggester::byCodeLength(int first) const {
     const int glance = std::min(count, glancedCells);
     const CodedStretch part = codedStretch(codes_, (n - glance) / 2, glance, lookBack(widest));
     // Each width's look is its own: on two cores half of them in a thread of their own.
-    std::vector<std::pair<double, int>> looks(widths.size() - 1);
+    std::vector<std::pair<double, int>> looks(widths.empty() ? 0 : widths.size() - 1);
     auto look = [&](std::size_t from, std::size_t to) {
         for (std::size_t k = from; k < to; ++k)
             looks[k - 1] = {saved(lineCode(part, widths[k])), widths[k]};
