@@ -231,11 +231,12 @@ void Form1::buildParameters(QWidget* client) {
     // every step: a new range before the value it moves, a value before its refresh.
     for (auto [bar, range] :
          {std::pair{HScroll1, &doc.HScroll1}, std::pair{HScroll2, &doc.HScroll2}}) {
-        connect(bar, &QScrollBar::rangeChanged, this, [range](int lowest, int highest) {
-            range->minimum = lowest;
-            range->maximum = highest;
+        ScrollRange* kept = range; // a lambda takes a variable, not a structured binding
+        connect(bar, &QScrollBar::rangeChanged, this, [kept](int lowest, int highest) {
+            kept->minimum = lowest;
+            kept->maximum = highest;
         });
-        connect(bar, &QScrollBar::valueChanged, this, [range](int v) { range->value = v; });
+        connect(bar, &QScrollBar::valueChanged, this, [kept](int v) { kept->value = v; });
     }
     // Change events arrive at once, also when a new range moves a value, so the nested
     // refresh of a panel step happens in the middle of that step.
@@ -476,7 +477,8 @@ void Form1::buildMenus() {
         (*slot)->setObjectName(QString::fromLatin1(name));
         (*slot)->setCheckable(true);
         (*slot)->setActionGroup(languages);
-        connect(*slot, &QAction::triggered, this, [this, language] { Sprache(language); });
+        const Language chosen = language; // a lambda takes a variable, not a binding
+        connect(*slot, &QAction::triggered, this, [this, chosen] { Sprache(chosen); });
     }
 
     // The views' items, from the view table, each before the item its row names.
